@@ -1,12 +1,13 @@
 #pragma once
 // What a transformation page decides, without any widget: the entries and the selection of each
-// of its lists, which control is shown or enabled, which radio is checked, what each edit and unit
-// label shows, the comment text, and the cascade that refills the lists when a choice changes; the
-// typed point read and validated, the result shown and re-expressed, the file checks and the
-// compute operation. The page's widgets show this state by control id and forward their events
-// here.
+// of its lists (catalogue numbers and unit, coordinate type and data format codes; their names
+// are made only for the widgets and the settings record), which control is shown or enabled, which radio is
+// checked, what each edit and unit label shows, the comment text, and the cascade that refills the lists when
+// a choice changes; the typed point read and validated, the result shown and re-expressed, the file checks
+// and the compute operation. The page's widgets show this state by control id and forward their events here.
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -34,10 +35,42 @@ inline constexpr int kInteractive = 1139, kFile = 1140;
 inline constexpr int kDepartureEast = 1018, kDepartureWest = 1021, kDepartureNorth = 1022, kDepartureSouth = 1023;
 inline constexpr int kArrivalEast = 1038, kArrivalWest = 1039, kArrivalNorth = 1041, kArrivalSouth = 1042;
 inline constexpr int kPrintAlteration = 1016;
-inline constexpr int kDepartureEastLabel = 1059, kDepartureNorthLabel = 1060;  // "E(m)", "N(m)"
-inline constexpr int kArrivalEastLabel = 1092, kArrivalNorthLabel = 1093;
-inline constexpr int kPointName = 1118;
+inline constexpr int kPointName = 1118, kPointNameLabel = 1119;
 inline constexpr int kComment = 1031;
+// The departure side's labels and frames.
+inline constexpr int kDepartureUnitLabel = 1033, kDepartureMeridianGroup = 1046;
+inline constexpr int kDepartureLongitudeSigns = 1024, kDepartureLatitudeSigns = 1025;  // frames of the radios
+inline constexpr int kDepartureLonLabel = 1065, kDepartureLatLabel = 1066;
+inline constexpr int kDepartureEastLabel = 1059, kDepartureNorthLabel = 1060;  // "E(m)", "N(m)"
+inline constexpr int kDepartureHeightLabel = 1067, kDepartureAltitudeLabel = 1061;
+// The departure side's entry fields. X and Y also hold a decimal longitude and latitude.
+inline constexpr int kDepartureX = 1050, kDepartureY = 1051, kDepartureZ = 1052;
+inline constexpr int kDepartureEasting = 1056, kDepartureNorthing = 1057;
+inline constexpr int kDepartureHeight = 1064, kDepartureAltitude = 1058;
+inline constexpr int kDepartureLonDegrees = 1062, kDepartureLonMinutes = 1069, kDepartureLonSeconds = 1071;
+inline constexpr int kDepartureLatDegrees = 1073, kDepartureLatMinutes = 1075, kDepartureLatSeconds = 1077;
+inline constexpr int kDepartureLonDecimalMinutes = 1079, kDepartureLatDecimalMinutes = 1081;
+// The arrival side's labels and frames.
+inline constexpr int kArrivalUnitLabel = 1034, kArrivalMeridianGroup = 1045;
+inline constexpr int kArrivalLongitudeSigns = 1037, kArrivalLatitudeSigns = 1040;
+inline constexpr int kArrivalLonLabel = 1096, kArrivalLatLabel = 1097;
+inline constexpr int kArrivalEastLabel = 1092, kArrivalNorthLabel = 1093;
+inline constexpr int kArrivalHeightLabel = 1098, kArrivalAltitudeLabel = 1094;
+inline constexpr int kConvergenceLabel = 1122, kAlterationLabel = 1121,
+                     kAlterationUnitLabel = 1120;  // "mm/km"
+// The arrival side's display fields. X and Y also show a decimal longitude and latitude.
+inline constexpr int kArrivalX = 1083, kArrivalY = 1084, kArrivalZ = 1085;
+inline constexpr int kArrivalEasting = 1089, kArrivalNorthing = 1090;
+inline constexpr int kArrivalHeight = 1095, kArrivalAltitude = 1091;
+inline constexpr int kArrivalLonDegrees = 1099, kArrivalLonMinutes = 1101, kArrivalLonSeconds = 1103;
+inline constexpr int kArrivalLatDegrees = 1105, kArrivalLatMinutes = 1107, kArrivalLatSeconds = 1109;
+inline constexpr int kArrivalLonDecimalMinutes = 1111, kArrivalLatDecimalMinutes = 1113;
+inline constexpr int kConvergence = 1116, kAlteration = 1117;
+// The vertical component.
+inline constexpr int kVerticalGroup = 1123, kVerticalSystemLabel = 1143;
+// The file controls of file mode.
+inline constexpr int kDepartureFileGroup = 1130, kDepartureFormatLabel = 1141;
+inline constexpr int kArrivalFileGroup = 1131, kArrivalFormatLabel = 1138;
 // Groups of consecutive controls: the value fields of each side as the layouts show them.
 struct ControlRange {
     int first, last;
@@ -53,6 +86,13 @@ inline constexpr int kDepartureBrowse = 1128, kArrivalBrowse = 1132;
 // The point name holds at most this many characters.
 inline constexpr int kPointNameLength = 30;
 }  // namespace page
+
+// An entry of a list: the code it stands for (the number of a system, projection, meridian or
+// vertical system; a coordinate type, unit or data format code) and the name the list shows.
+struct ListEntry {
+    int code;
+    std::string name;
+};
 
 struct ControlState {
     bool visible = true;
@@ -73,7 +113,9 @@ public:
     void initialise();
     bool initialised() const { return initialised_; }
 
-    // The user chose an entry of a list (ignored when the list holds no such entry).
+    // The user chose the entry at a position of a list (ignored when the list holds no such entry).
+    void entryChosen(int listId, std::size_t index);
+    // The same by the entry's name.
     void selectionChanged(int listId, const std::string& entry);
     // The user clicked a radio button or the check box.
     void clicked(int id);
@@ -85,8 +127,13 @@ public:
     void compute();
 
     // What the widgets show.
-    const std::vector<std::string>& entries(int listId) const;  // in the list's own (sorted) order
-    const std::string& selection(int listId) const;             // empty when nothing is selected
+    const std::vector<ListEntry>& listEntries(int listId) const;  // in the list's own (sorted) order
+    std::vector<std::string> entries(int listId) const;           // their names
+    // The code of the selected entry, its position in the list and its name; none (and an empty
+    // name) when nothing is selected.
+    std::optional<int> selectedCode(int listId) const;
+    std::optional<std::size_t> selectedIndex(int listId) const;
+    const std::string& selection(int listId) const;
     ControlState control(int id) const;
     bool checked(int id) const;
     const std::string& pointName() const { return pointName_; }
@@ -107,10 +154,15 @@ public:
     // The controls that have a tool tip.
     static std::vector<int> toolTipControls();
 
-    // The settings record the page works on.
+    // The settings record the page works on: the configuration file's view of the choices, by
+    // name. The page reads the names of the loaded record once, when its lists are first filled,
+    // and writes the names of its choices back at every store.
     PageSettings& settings() { return settings_; }
-    // What the controls show, into the settings record (false when an entry field holds no valid
-    // value: its message was shown, the later fields were not stored); and back.
+    // The stored choice of a list, as a code: the one of the last store; before the first store,
+    // the entry the list's search finds for the loaded setting's name. None for an empty list.
+    std::optional<int> storedCode(int listId) const;
+    // What the controls show, into the choices and the settings record (false when an entry field
+    // holds no valid value: its message was shown, the later fields were not stored); and back.
     bool store();
     void show();
 
@@ -124,16 +176,27 @@ public:
 
 private:
     enum class Side { Departure, Arrival };
+    // The lists of a side.
+    struct SideLists {
+        int systems, types, projections, units, meridians, formats;
+    };
+    static const SideLists& listsOf(Side side);
 
     // Refills a list: store (once initialised), empty, add by the list's rule, select, follow up,
     // show.
     void refill(int listId);
-    std::vector<std::string> ruleEntries(int listId) const;
+    std::vector<ListEntry> ruleEntries(int listId) const;
     void followUp(int listId);
-    void add(int listId, const std::string& entry, bool prefixTest);
+    void add(int listId, const ListEntry& entry, bool prefixTest);
     // The entry the list's prefix search finds for a text (case-insensitive), or none.
-    const std::string* find(int listId, std::string_view text) const;
-    std::string* field(int listId);
+    const ListEntry* find(int listId, std::string_view text) const;
+    const ListEntry* findCode(int listId, int code) const;
+    // The settings record's name of a list's choice: the loaded one, then the name of the last
+    // stored choice.
+    const std::string& storedName(int listId) const;
+    // The entry of a list's stored choice: the one of its code, else the one the list's search
+    // finds for its name; none when neither is listed.
+    const ListEntry* storedEntry(int listId) const;
 
     void departureSystemChange();
     void arrivalSystemChange();
@@ -159,7 +222,7 @@ private:
     // Coordinate entry and display.
     void initialiseTexts();
     void showEntries();
-    void applyUnitLayout(Side side, const std::string& unit);
+    void applyUnitLayout(Side side, int unit);
     void departureUnitChange();
     void arrivalUnitChange();
     void arrivalMeridianChange();
@@ -169,7 +232,7 @@ private:
     void noResult(const char* why);
     bool validateEntries();
     CCoor& lastResult();
-    CSysCoor systemOf(const std::string& system, const std::string& meridian, const std::string& projection) const;
+    CSysCoor systemOf(Side side) const;
 
     // File mode.
     // A file chosen in a dialog becomes the side's path, with its name and folder; false when the
@@ -187,6 +250,9 @@ private:
 
     const CReg* selectedSystem(Side side) const;
     const CReg* storedSystem(Side side) const;
+    const CPrc* storedProjection(int listId) const;
+    // The stored code of a list, 0 for none (the unit, type and format lists, whose codes start at 1).
+    int storedOrZero(int listId) const { return storedCode(listId).value_or(0); }
     void check(int id);
     void set(std::initializer_list<int> ids, bool visible, bool enabled);
     void setRange(page::ControlRange range, bool visible, bool enabled);
@@ -200,8 +266,11 @@ private:
     PageServices* services_;
     FileDialogs* dialogs_;
     bool initialised_ = false;
-    std::map<int, std::vector<std::string>> entries_;
-    std::map<int, std::string> selections_;
+    std::map<int, std::vector<ListEntry>> entries_;
+    std::map<int, int> selections_;  // the selected entry's code, by list
+    // The stored choices, by list: absent until the first store (the loaded names stand for them),
+    // none where the list was empty.
+    std::map<int, std::optional<int>> choices_;
     std::map<int, ControlState> controls_;
     std::set<int> checked_;
     std::string pointName_;
