@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "catalogue/projection_codes.hpp"
+#include "files/drivers.hpp"
 #include "files/file_identity.hpp"
 #include "files/file_run.hpp"
 #include "files/point_file.hpp"
@@ -98,6 +99,39 @@ std::string pointResult(const CZelvoCommandLine& r, const CCoor& a) {
     return out;
 }
 
+namespace {
+
+// The batch's words for a single point: it shows the values outside an extent too, and says
+// why when they cannot be computed (outside the 3-D grids, outside every geoid grid the point
+// needs, a chain error).
+class BatchPointDialogue final : public PointDialogue {
+public:
+    explicit BatchPointDialogue(UserInterface& ui) : ui_(ui) {}
+    void outsideTransformationGrid(const CZone&) override { say(PointResult{Outcome::OutsideTransformationGrid}); }
+    bool outsideGeoidGridBeforeComputing(const CZone&) override { return true; }
+    bool goOnOutside(Outcome) override { return true; }
+    bool computed(const PointFindings& findings) override {
+        if (findings.outcome == Outcome::ChainError) {
+            say(PointResult{.outcome = findings.outcome, .chainStatus = findings.chainStatus});
+            return false;
+        }
+        if (findings.outsideGeoidGrid) {
+            ui_.message(std::string(loadString(2232)), MessageIcon::Error);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void say(const PointResult& result) {
+        std::string chainError;
+        ui_.message(std::string(pointStatus(result, chainError, ExtentTexts::StringTable)), MessageIcon::Error);
+    }
+    UserInterface& ui_;
+};
+
+}  // namespace
+
 BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sharedMessage) {
     UserInterface& ui = context.ui;
     if (r.currentOption == 0) {
@@ -147,28 +181,11 @@ BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sha
 
     const BatchPoints initial = buildPoints(r, context.catalogue);
     if (!fileMode) {
-        // Point mode shows the values, outside an extent too; a point whose values cannot be
-        // computed (outside the 3-D grids, outside every geoid grid it needs, a chain error) shows
-        // why instead.
-        GridSelection grids{context.catalogue, context.geoidGrid, context.translationGrid, &ui};
-        const Operation operation(context.catalogue, r.type, initial.departure, initial.arrival);
-        OperationCursor cursor(operation, grids);
+        BatchPointDialogue dialogue(ui);
         CCoor a = initial.arrival;
-        PointResult result{operation.prepare(cursor, initial.departure, a)};
-        if (result.outcome != Outcome::OutsideTransformationGrid) {
-            result.outcome = operation.finish(cursor, a);
-            result.chainStatus = cursor.chainStatus();
-            convergenceInArrivalUnit(a);
-        }
-        if (result.outcome == Outcome::OutsideTransformationGrid || result.outcome == Outcome::ChainError) {
-            std::string chainError;
-            ui.message(std::string(pointStatus(result, chainError, ExtentTexts::StringTable)), MessageIcon::Error);
+        if (transformSinglePoint(context, r.type, initial.departure, a, dialogue) != SinglePointEnd::Computed)
             return BatchOutcome::PointNotTransformed;
-        }
-        if (a.geoidPrecisionCode == kOutsideGeoidGrid) {
-            ui.message(std::string(loadString(2232)), MessageIcon::Error);
-            return BatchOutcome::PointNotTransformed;
-        }
+        convergenceInArrivalUnit(a);
         ui.write(pointResult(r, a));
         return BatchOutcome::Completed;
     }

@@ -134,42 +134,73 @@ FileRunOutcome transformFile(RunContext& context, int transformationType, bool w
     return {FileRunOutcome::End::Written, counts.succeeded};
 }
 
-bool transformPoint(RunContext& context, int transformationType, const CCoor& departure, CCoor& arrival) {
-    UserInterface& ui = context.ui;
-    GridSelection grids{context.catalogue, context.geoidGrid, context.translationGrid, &ui};
+SinglePointEnd transformSinglePoint(RunContext& context, int transformationType, const CCoor& departure,
+                                    CCoor& arrival, PointDialogue& dialogue) {
+    GridSelection grids{context.catalogue, context.geoidGrid, context.translationGrid, &context.ui};
     const Operation operation(context.catalogue, transformationType, departure, arrival);
     OperationCursor cursor(operation, grids);
     Outcome condition = operation.prepare(cursor, departure, arrival);
     if (condition == Outcome::OutsideTransformationGrid) {
-        ui.message(withBounds(texts::kOutsideTransformationGridBounds, cursor.gridExtent()), MessageIcon::None);
-        return false;
+        dialogue.outsideTransformationGrid(cursor.gridExtent());
+        return SinglePointEnd::NotComputed;
     }
-    if (cursor.geoidSelection() == 0)
-        ui.message(withBounds(texts::kOutsideGeoidGridBounds, cursor.gridExtent()), MessageIcon::None);
-    if (const std::string question = extentQuestion(condition);
-        !question.empty() && !ui.question(question, MessageIcon::Error, /*yesIsDefault=*/false))
-        return false;
+    if (cursor.geoidSelection() == 0 && !dialogue.outsideGeoidGridBeforeComputing(cursor.gridExtent()))
+        return SinglePointEnd::NotComputed;
+    if (!dialogue.goOnOutside(condition)) return SinglePointEnd::Declined;
 
     condition = operation.finish(cursor, arrival);
     // Grid nodes without a number around the point: outside the grid, as found by the selection.
     if (condition == Outcome::OutsideTransformationGrid) {
-        ui.message(withBounds(texts::kOutsideTransformationGridBounds, cursor.gridExtent()), MessageIcon::None);
-        return false;
+        dialogue.outsideTransformationGrid(cursor.gridExtent());
+        return SinglePointEnd::NotComputed;
     }
-    if (cursor.geoidSelection() == 1 && arrival.geoidPrecisionCode == kOutsideGeoidGrid)
-        ui.message(withBounds(texts::kOutsideGeoidGridBounds, cursor.gridExtent()), MessageIcon::None);
-    const bool chainError = condition == Outcome::ChainError;
-    if (chainError) {
-        ui.message(fmt::sprintf(texts::kChainError, cursor.chainStatus()), MessageIcon::None);
-    } else {
+    const PointFindings findings{condition, cursor.chainStatus(), arrival.geoidPrecisionCode == kOutsideGeoidGrid,
+                                 cursor.geoidSelection() == 1, cursor.gridExtent()};
+    const bool usable = dialogue.computed(findings);
+    if (usable) {
         if (context.lastResult != nullptr) *context.lastResult = arrival;
-        if (const std::string question = extentQuestion(condition);
-            !question.empty() && !ui.question(question, MessageIcon::Error, /*yesIsDefault=*/false))
-            return false;
+        if (!dialogue.goOnOutside(condition)) return SinglePointEnd::Declined;
     }
     logPoint(context, departure, arrival, transformationType);
     if (context.log != nullptr) context.log->flush();
-    return !chainError;
+    return usable ? SinglePointEnd::Computed : SinglePointEnd::NotComputed;
+}
+
+namespace {
+
+// The window's words: grid messages with the grid's bounds, and a question (No by default) when
+// the point lies outside an extent.
+class WindowPointDialogue final : public PointDialogue {
+public:
+    explicit WindowPointDialogue(UserInterface& ui) : ui_(ui) {}
+    void outsideTransformationGrid(const CZone& gridExtent) override {
+        ui_.message(withBounds(texts::kOutsideTransformationGridBounds, gridExtent), MessageIcon::None);
+    }
+    bool outsideGeoidGridBeforeComputing(const CZone& gridExtent) override {
+        ui_.message(withBounds(texts::kOutsideGeoidGridBounds, gridExtent), MessageIcon::None);
+        return true;
+    }
+    bool goOnOutside(Outcome outcome) override {
+        const std::string question = extentQuestion(outcome);
+        return question.empty() || ui_.question(question, MessageIcon::Error, /*yesIsDefault=*/false);
+    }
+    bool computed(const PointFindings& findings) override {
+        if (findings.outsideGeoidGrid && findings.geoidGridSelected)
+            ui_.message(withBounds(texts::kOutsideGeoidGridBounds, findings.gridExtent), MessageIcon::None);
+        if (findings.outcome != Outcome::ChainError) return true;
+        ui_.message(fmt::sprintf(texts::kChainError, findings.chainStatus), MessageIcon::None);
+        return false;
+    }
+
+private:
+    UserInterface& ui_;
+};
+
+}  // namespace
+
+bool transformPoint(RunContext& context, int transformationType, const CCoor& departure, CCoor& arrival) {
+    WindowPointDialogue dialogue(context.ui);
+    return transformSinglePoint(context, transformationType, departure, arrival, dialogue) == SinglePointEnd::Computed;
 }
 
 }  // namespace zelvo
