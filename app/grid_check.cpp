@@ -13,7 +13,7 @@
 namespace zelvo {
 namespace {
 
-// Opens the grid of one catalogue entry in full; on success the entry takes the name the grid
+// Opens the grid of one catalogue entry, its node values left on disk; on success the entry takes the name the grid
 // now holds (a text grid's binary version). A grid found nowhere is reported and skipped: the
 // transformations that do not need it stay available.
 template <typename Grid, typename Entry>
@@ -28,7 +28,7 @@ GridCheck checkOne(const CZelvoApp& app, UserInterface& ui, Entry& entry) {
     Grid grid;
     grid.header.NAME = location.path;
     grid.header.sideFileFolder = location.sideFileFolder;
-    const GridOpenResult result = openGridFor(grid, 0, &ui);
+    const GridOpenResult result = openGridFor(grid, 1, &ui);
     grid.computeExtent();
     grid.release();
     if (!result.opened()) {

@@ -1,6 +1,7 @@
 #pragma once
-// The start-up grid check: every grid file the catalogue lists is opened once, in full, so that
-// each is known to be readable and every text grid has its binary version before work begins.
+// The start-up grid check: every grid file the catalogue lists is opened once, so that each is
+// known to be usable (header, side file, size) and every text or foreign grid has its binary
+// version before work begins. Node values are not read: a run reads those of the grids it uses.
 
 #include <string>
 #include <vector>

@@ -219,7 +219,8 @@ public:
     std::string validate(bool normalise);
 
     // Opens the grid named by NAME: mode 0 opens fully (a text grid is switched to its binary
-    // version, created when missing, and NAME then names it), mode 2 reads the header only.
+    // version, created when missing, and NAME then names it), mode 1 does the same but does not read
+    // the node values (a check that the grid can be used: its header and size), mode 2 reads the header only.
     // observer, when given, follows the making of a binary version and may stop it. Nothing is
     // shown to the user: the result says how the open ended, and the caller words it.
     GridOpenResult open(int mode, GridOpenObserver* observer = nullptr);

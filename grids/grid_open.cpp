@@ -25,6 +25,7 @@ namespace zelvo {
 namespace {
 
 constexpr int kFullOpen = 0;
+constexpr int kPreparedOpen = 1;
 constexpr int kHeaderOnly = 2;
 
 bool readable(const std::string& path) {
@@ -209,7 +210,7 @@ std::string CGrille::openOnce(int mode, GridOpenObserver* observer, GridOpenResu
     GridHeader probe;
     probe.NAME = header.NAME;
     detectFormat(probe);
-    const bool useCache = !(mode == kFullOpen && storageOf(probe.GRID_TYPE) == GridStorage::Text);
+    const bool useCache = !(mode != kHeaderOnly && storageOf(probe.GRID_TYPE) == GridStorage::Text);
 
     TextSource text;
     bool xmlRead = false;
@@ -222,8 +223,9 @@ std::string CGrille::openOnce(int mode, GridOpenObserver* observer, GridOpenResu
         text.close();
         if (!message.empty()) return message;
         // NAME now names the binary version: it is opened as such, with its own side file.
-        return openOnce(kFullOpen, observer, outcome);
+        return openOnce(mode, observer, outcome);
     }
+    if (mode == kPreparedOpen) return {};
     message = gridFormatOf(header.fileFormat)->loadNodes(header, nodeData_);
     if (message.empty()) loaded = 1;
     return message;

@@ -60,33 +60,29 @@ TEST(ConsoleWithoutQt, APointRunOpensNoQtLibrary) {
     }
 }
 
-// The program's own footprint in a point run: peak resident memory, on the default catalogue
-// without its grids (the start-up check of the 4 MB geoid grid of the default data reads all its
-// nodes, which is the grids' cost, not the program's).
+// A point run on the default data stays small: the start-up check reads every grid's header and
+// makes the binary versions it needs (the first run, in a fresh cache), but reads no node values;
+// the run reads none either, its transformation needing no grid.
 TEST(ConsoleWithoutQt, APointRunStaysUnderTenMegabytes) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer's shadow memory and allocator make the peak of this build meaningless";
 #endif
     if (!fs::exists("/usr/bin/time")) ZELVO_MISSING_PREREQUISITE("GNU time is not installed (Debian package time)");
-    TempDir work, profile, traces;
-    std::string catalogue;
-    std::istringstream lines(test::readFile(defaultData() / "catalogue.dat"));
-    for (std::string line; std::getline(lines, line);)
-        if (!line.starts_with("GR1D") && !line.starts_with("GR3D")) catalogue += line + "\n";
-    test::writeFile(work.file("catalogue.dat"), catalogue);
-    test::writeAllUsersConfiguration(profile.path(), work.file("catalogue.dat"));
-    RunOptions options;
-    options.workingDirectory = work.str();
-    options.env["ALLUSERSPROFILE"] = profile.str();
+    TempDir work, home, traces;
+    RunOptions options = onDefaultData(work, home);
+    options.env["XDG_CACHE_HOME"] = home.str() + "/cache";
     options.program = "/usr/bin/time";
-    const std::string peak = traces.file("peak");
-    std::vector<std::string> args = {"-f", "%M", "-o", peak, ZELVO_BINARY};
-    args.insert(args.end(), kPointRun.begin(), kPointRun.end());
-    const auto r = run(args, options);
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find(kPointResult), std::string::npos) << r.out;
-    const long kibibytes = std::stol(test::readFile(peak));
-    EXPECT_LE(kibibytes, 10 * 1024) << "peak resident memory in KiB";
+    for (const char* which : {"first run, binary versions made", "second run"}) {
+        SCOPED_TRACE(which);
+        const std::string peak = traces.file("peak");
+        std::vector<std::string> args = {"-f", "%M", "-o", peak, ZELVO_BINARY};
+        args.insert(args.end(), kPointRun.begin(), kPointRun.end());
+        const auto r = run(args, options);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_NE(r.out.find(kPointResult), std::string::npos) << r.out;
+        const long kibibytes = std::stol(test::readFile(peak));
+        EXPECT_LE(kibibytes, 10 * 1024) << "peak resident memory in KiB";
+    }
 }
 
 #ifdef ZELVO_WINDOW_MODE
