@@ -213,6 +213,37 @@ def compare(case, zelvo_out, proj_out, columns, tolerance):
     return text
 
 
+def starts(zelvo, work, env, core, count):
+    """Start-up: one point by catalogue numbers, the same point by EPSG codes, and cs2cs with the
+    same codes, each run count times (wall time of the whole process, median and spread)."""
+    point = ["-E", "600000", "-N", "2200000"]
+    commands = [
+        ("zelvo, catalogue numbers", [zelvo, "-type", "1", "-mode", "0", "-sys1", "2", "-sys2", "1",
+                                      "-typcoor1", "3", "6", "-typcoor2", "3", "9"] + point, None),
+        ("zelvo, EPSG codes", [zelvo, "-type", "1", "-mode", "0", "-sys1", "EPSG:4275", "-sys2", "EPSG:4171",
+                               "-typcoor1", "3", "EPSG:27572", "-typcoor2", "3", "EPSG:2154"] + point, None),
+        ("cs2cs, EPSG codes", ["cs2cs", "-f", "%.3f", "EPSG:27572", "EPSG:2154"], "600000 2200000\n"),
+    ]
+    print(f"\nstart-up: one point, {count} runs each, pinned to CPU {core} (ms: min / median / max)")
+    medians = {}
+    for label, command, stdin in commands:
+        times = []
+        for _ in range(count):
+            start = time.perf_counter()
+            process = subprocess.run(["taskset", "-c", str(core)] + command, cwd=work, env=env,
+                                     input=stdin.encode() if stdin else None,
+                                     stdin=None if stdin else subprocess.DEVNULL, capture_output=True)
+            times.append((time.perf_counter() - start) * 1000)
+            if process.returncode != 0:
+                raise SystemExit(f"{label} failed: {process.stdout!r} {process.stderr!r}")
+        times.sort()
+        medians[label] = statistics.median(times)
+        print(f"  {label:26s} {times[0]:7.1f} / {statistics.median(times):7.1f} / {times[-1]:7.1f}")
+    print(f"  EPSG codes cost {medians['zelvo, EPSG codes'] - medians['zelvo, catalogue numbers']:+.1f} ms over "
+          f"catalogue numbers; cs2cs takes {medians['cs2cs, EPSG codes'] / medians['zelvo, EPSG codes']:.1f}x "
+          "zelvo's time with the same codes")
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -223,7 +254,9 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--seed", type=int, default=20260)
     parser.add_argument("--core", type=int, default=None, help="CPU to pin both programs to (default: the last)")
-    parser.add_argument("--cases", default="standard,grid,geoid")
+    parser.add_argument("--cases", default="standard,registry,grid,geoid")
+    parser.add_argument("--starts", type=int, default=30,
+                        help="single-point runs timed for the start-up figures (0: none)")
     parser.add_argument("--workers", default=f"1,{os.cpu_count()}",
                         help="numbers of zelvo workers to measure (ZELVO_THREADS); 1 runs pinned to one core, "
                              "more on every core")
@@ -249,6 +282,15 @@ def main():
                 input="l2e",
                 zelvo=["-type", "1", "-sys1", "2", "-sys2", "1", "-typcoor1", "3", "6", "-f1", "1"],
                 zelvo_arrival=["-typcoor2", "3", "9", "-f2", "1"],
+                proj=["cs2cs", "-f", "%.6f"] + f"{L2E} +towgs84=-168,-60,320 +to {L93} +towgs84=0,0,0".split(),
+                columns=2,
+                tool="cs2cs"),
+            "registry": dict(
+                title="the standard case by EPSG codes: EPSG:27572 (NTF) -> EPSG:2154 (RGF93 v1)",
+                input="l2e",
+                zelvo=["-type", "1", "-sys1", "EPSG:4275", "-sys2", "EPSG:4171", "-typcoor1", "3", "EPSG:27572",
+                       "-f1", "1"],
+                zelvo_arrival=["-typcoor2", "3", "EPSG:2154", "-f2", "1"],
                 proj=["cs2cs", "-f", "%.6f"] + f"{L2E} +towgs84=-168,-60,320 +to {L93} +towgs84=0,0,0".split(),
                 columns=2,
                 tool="cs2cs"),
@@ -334,6 +376,8 @@ def main():
         for name, z, p, ratio, rss in summary:
             print(f"  {name:8s} zelvo {z:>10,.0f} pts/s   PROJ {p:>10,.0f} pts/s   ratio {ratio:.2f}   "
                   f"zelvo RSS {rss:.1f} MB")
+        if args.starts > 0:
+            starts(zelvo, work, env, core, args.starts)
     finally:
         if args.keep:
             print(f"kept {folder}")
