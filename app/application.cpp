@@ -130,6 +130,7 @@ int startup(CZelvoApp& app, const std::vector<std::string>& args, UserInterface&
         ui.message(loaded.message, MessageIcon::Error);
         return kExitStartFailed;
     }
+    app.catalogue.gridSideFileFolders = {app.configurationDirectory(), embeddedDataDirectory()};
 
     if (args.size() <= 1) {
         if (window == nullptr) {

@@ -4,6 +4,8 @@
 // loader appends; the catalogue itself can be moved but not copied, for the same reason.
 
 #include <deque>
+#include <string>
+#include <vector>
 #include <string_view>
 
 #include "catalogue/records.hpp"
@@ -31,6 +33,9 @@ public:
     std::deque<CodeList> coordinateTypes;
     std::deque<CodeList> units;
     std::deque<ProjectionUse> projectionUses;
+    // Folders where a grid without a side file beside it finds one (the configuration's folder,
+    // then the default data), set at start-up; the registry's grids take theirs from there.
+    std::vector<std::string> gridSideFileFolders;
 };
 
 // The lookup rule: the first record, in list order, whose number equals the key's number or whose

@@ -168,6 +168,7 @@ struct Grid1DEntry {
     int regNumber = 0;
     std::vector<int> reaNumbers;  // in reverse line order
     std::string sideFileFolder;   // where its side file lies when none lies beside it (start-up)
+    int registryCode = 0;  // the EPSG transformation it stands for, when made from the registry
 };
 
 // A 3-D translation grid between two systems, usable in either direction (GR3D).
@@ -176,6 +177,7 @@ struct Grid3DEntry {
     int regNumberA = 0;
     int regNumberB = 0;
     std::string sideFileFolder;  // where its side file lies when none lies beside it (start-up)
+    int registryCode = 0;  // the EPSG transformation it stands for, when made from the registry
 };
 
 }  // namespace zelvo

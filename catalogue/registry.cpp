@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalogue/projection_codes.hpp"
+#include "platform/paths.hpp"
 
 namespace zelvo {
 namespace {
@@ -132,6 +133,53 @@ CZone areaOfUse(sqlite3* db, const char* table, int code, int system, int projec
 
 bool hasRecord(const auto& list, int number) { return findByNumber(list, number) != nullptr; }
 
+// The datum whose system stands for a datum: the datum itself, or, for a datum the registry
+// defines as another seen from a prime meridian other than Greenwich (a longitude rotation:
+// NTF (Paris) and NTF, Monte Mario (Rome) and Monte Mario), that other datum. Both have the same
+// ellipsoid and the same place in space; the meridian is the coordinates' business.
+int systemDatum(sqlite3* db, int datum) {
+    Query q(db, "SELECT t.datum_code FROM other_transformation o "
+                "JOIN geodetic_crs s ON s.auth_name = o.source_crs_auth_name AND s.code = o.source_crs_code "
+                "JOIN geodetic_crs t ON t.auth_name = o.target_crs_auth_name AND t.code = o.target_crs_code "
+                "WHERE o.auth_name = 'EPSG' AND o.deprecated = 0 AND o.method_code = 9601 AND s.datum_code = ? "
+                "ORDER BY o.code");
+    q.bind(datum);
+    return q.next() ? q.integer(0) : datum;
+}
+
+// The prime meridian code of a datum; 0 when unknown.
+int primeMeridianOf(sqlite3* db, int datum) {
+    Query q(db, "SELECT prime_meridian_code FROM geodetic_datum WHERE auth_name = 'EPSG' AND code = ?");
+    q.bind(datum);
+    return q.next() ? q.integer(0) : 0;
+}
+
+// The grid file of a registry grid name, by the names PROJ gives it (the file Debian's proj-data
+// ships, PROJ's own, the registry's), in PROJ's folders; empty when none is installed.
+std::string installedGrid(const std::string& oldName, const std::string& projName, const std::string& gridName) {
+    for (const std::string* name : {&oldName, &projName, &gridName}) {
+        if (name->empty() || name->find('/') != std::string::npos) continue;
+        for (const std::string& folder : projDataFolders()) {
+            const std::string path = joinPath(folder, *name);
+            if (fileExists(path)) return path;
+        }
+    }
+    return {};
+}
+
+// The folder holding the side file of a grid, among the catalogue's side file folders.
+std::string sideFileFolderOf(const Catalogue& catalogue, const std::string& gridPath) {
+    const std::string sideFile = splitPath(gridPath).baseName + ".xml";
+    for (const std::string& folder : catalogue.gridSideFileFolders)
+        if (!folder.empty() && fileExists(joinPath(folder, sideFile))) return folder;
+    return {};
+}
+
+// Registry grids whose file holds the shifts from the transformation's target to its source: the
+// registry names the French grid after its RGF93-to-NTF transformations, but the file IGN
+// publishes shifts NTF coordinates to RGF93.
+bool shiftsTargetToSource(const std::string& gridName) { return gridName == "rgf93_ntf.gsb"; }
+
 }  // namespace
 
 std::string registryPath() {
@@ -238,19 +286,24 @@ int Registry::addMeridian(Catalogue& catalogue, int code, std::string& message) 
 
 int Registry::addSystem(Catalogue& catalogue, int code, std::string& message) {
     const std::string name = "EPSG:" + std::to_string(code);
-    Query crs(db_, "SELECT c.datum_code, c.deprecated, d.name, d.ellipsoid_code, d.prime_meridian_code "
-                   "FROM geodetic_crs c JOIN geodetic_datum d ON d.auth_name = c.datum_auth_name AND d.code = c.datum_code "
-                   "WHERE c.auth_name = 'EPSG' AND c.code = ?");
-    crs.bind(code);
+    Query c(db_, "SELECT datum_code, deprecated FROM geodetic_crs WHERE auth_name = 'EPSG' AND code = ?");
+    c.bind(code);
+    if (!c.next()) {
+        message = name + " : ce code n'est pas un système géodésique du registre";
+        return 0;
+    }
+    if (c.integer(1) != 0) {
+        message = name + " : système abandonné par le registre";
+        return 0;
+    }
+    const int datum = systemDatum(db_, c.integer(0));
+    Query crs(db_, "SELECT 0, 0, name, ellipsoid_code, prime_meridian_code FROM geodetic_datum "
+                   "WHERE auth_name = 'EPSG' AND code = ?");
+    crs.bind(datum);
     if (!crs.next()) {
         message = name + " : ce code n'est pas un système géodésique du registre";
         return 0;
     }
-    if (crs.integer(1) != 0) {
-        message = name + " : système abandonné par le registre";
-        return 0;
-    }
-    const int datum = crs.integer(0);
     const int number = kRegistryNumbers + datum;
     if (hasRecord(catalogue.systems, number)) return number;
 
@@ -330,7 +383,7 @@ int Registry::addProjection(Catalogue& catalogue, int code, int systemNumber, st
         message = name + " : projection abandonnée par le registre";
         return 0;
     }
-    if (kRegistryNumbers + crs.integer(2) != systemNumber) {
+    if (kRegistryNumbers + systemDatum(db_, crs.integer(2)) != systemNumber) {
         message = name + " : projection d'un autre système";
         return 0;
     }
@@ -349,14 +402,17 @@ int Registry::addProjection(Catalogue& catalogue, int code, int systemNumber, st
         message = name + " : unité linéaire non prise en charge";
         return 0;
     }
-    const CReg* system = findByNumber(catalogue.systems, systemNumber);
+    // Longitudes of origin count from the prime meridian of the base CRS's own datum (Paris for
+    // NTF (Paris) / Lambert zone II), which may not be its system's.
+    const int meridianNumber = addMeridian(catalogue, primeMeridianOf(db_, crs.integer(2)), message);
+    if (meridianNumber == 0) return 0;
     CPrc p;
     p.number = number;
     p.name = crs.text(0);
     p.kind = method;
     p.unit = 2;
     p.linearUnit = linearUnit;
-    p.meridian = system != nullptr ? system->meridian : nullptr;
+    p.meridian = findByNumber(catalogue.meridians, meridianNumber);
     for (int i = 0; i < 7; ++i) {
         const int column = 5 + 3 * i;
         if (crs.isNull(column)) continue;
@@ -459,6 +515,102 @@ int Registry::addDirectTransformations(Catalogue& catalogue, int systemA, int sy
         ++added;
     }
     return added;
+}
+
+int Registry::addGridTransformations(Catalogue& catalogue, int systemA, int systemB) {
+    const int datumA = systemA - kRegistryNumbers, datumB = systemB - kRegistryNumbers;
+    Query q(db_, "SELECT g.code, s.datum_code, g.grid_name, ga.proj_grid_name, ga.old_proj_grid_name "
+                 "FROM grid_transformation g "
+                 "JOIN geodetic_crs s ON s.auth_name = g.source_crs_auth_name AND s.code = g.source_crs_code "
+                 "JOIN geodetic_crs t ON t.auth_name = g.target_crs_auth_name AND t.code = g.target_crs_code "
+                 "LEFT JOIN grid_alternatives ga ON ga.original_grid_name = g.grid_name "
+                 "WHERE g.auth_name = 'EPSG' AND g.deprecated = 0 AND g.method_code = 9615 "
+                 "AND ((s.datum_code = ? AND t.datum_code = ?) OR (s.datum_code = ? AND t.datum_code = ?)) "
+                 "ORDER BY g.accuracy IS NULL, g.accuracy, g.code");
+    q.bind(datumA).bind(datumB).bind(datumB).bind(datumA);
+    int added = 0;
+    while (q.next()) {
+        const std::string path = installedGrid(q.text(4), q.text(3), q.text(2));
+        if (path.empty()) continue;
+        const bool sourceIsA = (q.integer(1) == datumA) != shiftsTargetToSource(q.text(2));
+        const int from = sourceIsA ? systemA : systemB, to = sourceIsA ? systemB : systemA;
+        if (std::any_of(catalogue.grids3D.begin(), catalogue.grids3D.end(), [&](const Grid3DEntry& e) {
+                return e.fileName == path && e.regNumberA == from && e.regNumberB == to;
+            }))
+            continue;
+        catalogue.grids3D.push_back({path, from, to, sideFileFolderOf(catalogue, path), q.integer(0)});
+        ++added;
+    }
+    // The companion record a grid transformation needs between its systems: the most accurate
+    // Helmert translation of the registry between them, if any (an NTv2 grid shifts geographic
+    // coordinates and reads none of it).
+    if (added > 0 && std::none_of(catalogue.transformations.begin(), catalogue.transformations.end(), [&](const CTsg& t) {
+            return t.type == 2 && ((t.sourceNumber == systemA && t.targetNumber == systemB) ||
+                                   (t.sourceNumber == systemB && t.targetNumber == systemA));
+        })) {
+        CTsg companion;
+        companion.type = 2;
+        companion.sourceNumber = systemA;
+        companion.targetNumber = systemB;
+        for (const CTsg& t : catalogue.transformations)
+            if (t.type == 1 && t.registryCode != 0 && t.sourceNumber == systemA && t.targetNumber == systemB) {
+                companion.tx = t.tx, companion.ty = t.ty, companion.tz = t.tz;
+                break;
+            }
+        companion.source = findByNumber(catalogue.systems, systemA);
+        companion.target = findByNumber(catalogue.systems, systemB);
+        catalogue.transformations.push_back(companion);
+    }
+    return added;
+}
+
+int Registry::addVerticalSystem(Catalogue& catalogue, int code, std::string& message) {
+    const std::string name = "EPSG:" + std::to_string(code);
+    const int number = kRegistryNumbers + code;
+    if (hasRecord(catalogue.verticalSystems, number)) return number;
+    Query crs(db_, "SELECT name, deprecated FROM vertical_crs WHERE auth_name = 'EPSG' AND code = ?");
+    crs.bind(code);
+    if (!crs.next()) {
+        message = name + " : ce code n'est pas un système vertical du registre";
+        return 0;
+    }
+    if (crs.integer(1) != 0) {
+        message = name + " : système vertical abandonné par le registre";
+        return 0;
+    }
+    Query q(db_, "SELECT g.code, g.source_crs_code, g.grid_name, ga.proj_grid_name, ga.old_proj_grid_name "
+                 "FROM grid_transformation g "
+                 "LEFT JOIN grid_alternatives ga ON ga.original_grid_name = g.grid_name "
+                 "WHERE g.auth_name = 'EPSG' AND g.deprecated = 0 AND g.target_crs_auth_name = 'EPSG' "
+                 "AND g.target_crs_code = ? AND g.source_crs_auth_name = 'EPSG' "
+                 "AND g.method_name LIKE 'Geographic3D to GravityRelatedHeight%' "
+                 "ORDER BY g.accuracy IS NULL, g.accuracy, g.code");
+    q.bind(code);
+    std::vector<Grid1DEntry> grids;
+    while (q.next()) {
+        const std::string path = installedGrid(q.text(4), q.text(3), q.text(2));
+        if (path.empty()) continue;
+        std::string unused;
+        const int system = addSystem(catalogue, q.integer(1), unused);
+        if (system == 0) continue;
+        Grid1DEntry entry;
+        entry.fileName = path;
+        entry.regNumber = system;
+        entry.registryCode = q.integer(0);
+        entry.reaNumbers = {number};
+        entry.sideFileFolder = sideFileFolderOf(catalogue, path);
+        grids.push_back(entry);
+    }
+    if (grids.empty()) {
+        message = name + " : aucune grille de géoïde de ce système vertical n'est installée";
+        return 0;
+    }
+    CRea vertical;
+    vertical.number = number;
+    vertical.name = crs.text(0);
+    catalogue.verticalSystems.push_back(vertical);
+    for (Grid1DEntry& entry : grids) catalogue.grids1D.push_back(std::move(entry));
+    return number;
 }
 
 }  // namespace zelvo

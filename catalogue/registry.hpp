@@ -49,6 +49,15 @@ public:
     // records with their areas of use; when none links them, those between each and WGS 84
     // (whose system is added). Returns how many were added.
     int addTransformations(Catalogue& catalogue, int systemA, int systemB);
+    // The NTv2 grid transformations of the registry between the datums of two registry systems
+    // whose grid file lies in PROJ's folders, as 3-D grid entries (usable either way) with their
+    // companion record, the most accurate first. Returns how many were added.
+    int addGridTransformations(Catalogue& catalogue, int systemA, int systemB);
+    // A vertical CRS whose geoid grid (a geographic 3-D to gravity-related height transformation
+    // of the registry) lies in PROJ's folders: a vertical system, with a 1-D grid entry on the
+    // system of each such grid; 0 with message when the code is unknown, deprecated, of another
+    // kind, or when no grid of it is installed.
+    int addVerticalSystem(Catalogue& catalogue, int code, std::string& message);
 
 private:
     int addDirectTransformations(Catalogue& catalogue, int systemA, int systemB);

@@ -141,7 +141,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CZelvoCommandLine& r
             case 6: takeSystem(arg, r.sys2, r.sys2Code); break;
             case 7:
                 if (r.verticalKind == 0) r.verticalKind = leadingInt(arg);
-                else r.verticalSystem = leadingInt(arg);
+                else takeSystem(arg, r.verticalSystem, r.verticalSystemCode);
                 break;
             case 8:
                 takeTypeArgument(arg, r.typcoor1, r.unit1, r.meridian1, r.projection1, r.meridian1Code,
@@ -199,7 +199,7 @@ void deriveVerticalKind(CZelvoCommandLine& r) {
 
 bool hasRegistryCodes(const CZelvoCommandLine& r) {
     return r.sys1Code != 0 || r.sys2Code != 0 || r.meridian1Code != 0 || r.meridian2Code != 0 ||
-           r.projection1Code != 0 || r.projection2Code != 0;
+           r.projection1Code != 0 || r.projection2Code != 0 || r.verticalSystemCode != 0;
 }
 
 bool resolveRegistryCodes(CZelvoCommandLine& r, Catalogue& catalogue, std::string& message) {
@@ -217,10 +217,14 @@ bool resolveRegistryCodes(CZelvoCommandLine& r, Catalogue& catalogue, std::strin
         !resolve(r.projection1Code, r.projection1,
                  [&](int c) { return registry->addProjection(catalogue, c, r.sys1, message); }) ||
         !resolve(r.projection2Code, r.projection2,
-                 [&](int c) { return registry->addProjection(catalogue, c, r.sys2, message); }))
+                 [&](int c) { return registry->addProjection(catalogue, c, r.sys2, message); }) ||
+        !resolve(r.verticalSystemCode, r.verticalSystem,
+                 [&](int c) { return registry->addVerticalSystem(catalogue, c, message); }))
         return false;
-    if (r.sys1Code != 0 && r.sys2Code != 0 && r.sys1 != r.sys2)
+    if (r.sys1Code != 0 && r.sys2Code != 0 && r.sys1 != r.sys2) {
         registry->addTransformations(catalogue, r.sys1, r.sys2);
+        registry->addGridTransformations(catalogue, r.sys1, r.sys2);
+    }
     return true;
 }
 

@@ -31,6 +31,7 @@ struct CZelvoCommandLine {
     int sys1Code = 0, sys2Code = 0;
     int meridian1Code = 0, meridian2Code = 0;
     int projection1Code = 0, projection2Code = 0;
+    int verticalSystemCode = 0;
     double x = 0, y = 0, z = 0, lon = 0, lat = 0, he = 0, E = 0, N = 0, H = 0;
 };
 

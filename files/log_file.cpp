@@ -6,6 +6,7 @@
 #include "catalogue/projection_codes.hpp"
 #include "files/data_formats.hpp"
 #include "files/point_file.hpp"
+#include "files/report.hpp"
 #include "geodesy/datum.hpp"
 #include "geodesy/angles.hpp"
 #include "platform/number_text.hpp"
@@ -105,6 +106,7 @@ void writeLogEntry(Out_Fic& log, const CCoor& departure, const CCoor& arrival, i
     entry += departure.name;
     entry += texts::kLogTransformation;
     entry += texts::transformationName(transformationType);
+    if (const std::string codes = operationCodesText(arrival); !codes.empty()) entry += " (" + codes + ")";
     entry += '\n';
 
     if (appendSide(entry, texts::kLogDepartureSystem, departure) && departure.type != kCartesian)

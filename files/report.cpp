@@ -152,10 +152,25 @@ void writeReportLine(Out_Fic& report, const CCoor& departure, const CCoor& arriv
             line += " \t\t ";
             line += precisionText(arrival.geoidPrecisionCode);
         }
+        // Registry runs name the transformation each point took, chosen by its area of use.
+        if (const std::string codes = operationCodesText(arrival); !codes.empty()) {
+            line += " \t\t ";
+            line += codes;
+        }
     }
     line += '\n';
     report.writeText(line);
     ++report.linesWritten;
+}
+
+std::string operationCodesText(const CCoor& arrival) {
+    std::string text;
+    for (const int code : arrival.operationCodes) {
+        if (code == 0) continue;
+        if (!text.empty()) text += " + ";
+        text += "EPSG:" + std::to_string(code);
+    }
+    return text;
 }
 
 void writeReportEnd(Out_Fic& report) { report.writeEnd(texts::kReportEndText); }

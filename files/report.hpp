@@ -3,6 +3,7 @@
 // point with the departure and arrival values side by side, and an end text. ISO 8859-1 on disk,
 // CR LF line ends, written through an Out_Fic.
 
+#include <string>
 #include <string_view>
 
 #include "geodesy/coordinates.hpp"
@@ -18,6 +19,9 @@ void writeReportLine(Out_Fic& report, const CCoor& departure, const CCoor& arriv
 // The header block, when nothing was written yet (the first line writes it otherwise).
 void beginReport(Out_Fic& report, const CCoor& departure, const CCoor& arrival, const In_Fic& in, const Out_Fic& out,
                  int transformationType);
+// The EPSG codes of the registry transformations that moved a point ("EPSG:1613", or
+// "EPSG:1311 + EPSG:1672" through WGS 84); empty when none did (catalogue records).
+std::string operationCodesText(const CCoor& arrival);
 // The end text of the report, with its date stamp.
 void writeReportEnd(Out_Fic& report);
 

@@ -31,6 +31,9 @@ public:
     std::string name;
     int precisionCode = 0;
     int geoidPrecisionCode = 0;  // -999 when the point fell outside the geoid grid
+    // The EPSG codes of the registry transformations that moved the point (the second through
+    // WGS 84), 0 for none or a catalogue record.
+    int operationCodes[2] = {0, 0};
 
     // Conversions within the point's system, in place (coordinates.cpp). They return 0, or
     // 300 when the projection involved has an unsupported kind. A null meridian stands for

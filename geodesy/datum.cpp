@@ -212,6 +212,8 @@ int standardTransform(CCoor& point, const CSysCoor& arrival, const ResolvedSimil
     point.sys.projection = arrival.projection;
     point.sys.vertical = arrival.vertical;
     point.precisionCode = route->precisionCode;
+    point.operationCodes[0] = route->first.record != nullptr ? route->first.record->registryCode : 0;
+    point.operationCodes[1] = route->twoSteps && route->second.record != nullptr ? route->second.record->registryCode : 0;
     return kStatusOk;
 }
 

@@ -65,7 +65,8 @@ inline constexpr OptionHelp kOptionHelp[] = {
     {"-sys1 S", "référentiel géodésique de départ (numéro du catalogue, ou EPSG:code du registre)"},
     {"-sys2 S", "référentiel géodésique d'arrivée (numéro du catalogue, ou EPSG:code du registre)"},
     {"-alt K V",
-     "composante verticale K : 0 aucune, 1 hauteur, 2 altitude ; V le référentiel altimétrique"},
+     "composante verticale K : 0 aucune, 1 hauteur, 2 altitude ; V le référentiel altimétrique (numéro, ou "
+     "EPSG:code d'un système vertical dont la grille de géoïde est installée)"},
     {"-typcoor1 T [U M|P]",
      "type de coordonnées de départ : 1 cartésiennes, 2 U M géographiques, 3 P planes (M et P : numéro ou "
      "EPSG:code)"},

@@ -178,6 +178,96 @@ TEST_F(Registry, DatumsThatNoTransformationLinksGoThroughWgs84) {
                             definition("EPSG:1609", true), /*inverse=*/true));
 }
 
+TEST_F(Registry, NtV2GridsOfProjDataAgreeWithCct) {
+    // PROJ's definitions name its own grid files; Debian's proj-data ships them by their older
+    // names, which the registry also lists. The French grid is the one the registry names after
+    // its RGF93-to-NTF transformation but whose file shifts NTF to RGF93: PROJ applies it inverted.
+    struct Case {
+        const char* what;
+        int from, to;        // geodetic CRS
+        int operation;       // the registry's NTv2 transformation
+        bool inverse;        // the run goes from the operation's target to its source
+        const char* projName;
+        const char* installedName;
+        double lon, lat;
+    } cases[] = {
+        {"NTF to RGF93, ntf_r93.gsb", 4275, 4171, 15958, true, "fr_ign_ntf_r93.tif", "ntf_r93.gsb", 2.3, 48.8},
+        {"RGF93 to NTF, ntf_r93.gsb", 4171, 4275, 15958, false, "fr_ign_ntf_r93.tif", "ntf_r93.gsb", -1.5, 47.2},
+        {"DHDN to ETRS89, BETA2007.gsb", 4314, 4258, 15948, false, "de_adv_BETA2007.tif", "BETA2007.gsb", 10.0, 51.0},
+        {"NZGD49 to NZGD2000, nzgd2kgrid0005.gsb", 4272, 4167, 1568, false, "nz_linz_nzgd2kgrid0005.tif",
+         "nzgd2kgrid0005.gsb", 174.8, -41.3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!std::ifstream(std::string("/usr/share/proj/") + c.installedName))
+            ZELVO_MISSING_PREREQUISITE(std::string(c.installedName) + " is not installed (Debian package proj-data)");
+        std::string pipeline = definition("EPSG:" + std::to_string(c.operation), true);
+        const auto grid = pipeline.find(c.projName);
+        ASSERT_NE(grid, std::string::npos) << pipeline;
+        pipeline.replace(grid, std::string(c.projName).size(), c.installedName);
+        const std::string run = fmt::sprintf("-type 2 -mode 0 -sys1 EPSG:%d -sys2 EPSG:%d -typcoor1 2 2 EPSG:8901 "
+                                             "-typcoor2 2 2 EPSG:8901 -lon %.10g -lat %.10g -he 0",
+                                             c.from, c.to, c.lon, c.lat);
+        expectSamePosition(pointValues(run),
+                           proj("/usr/bin/cct", fmt::sprintf("%.10g %.10g 0 0", c.lat, c.lon), pipeline, c.inverse));
+    }
+    // Without a grid transformation between the datums, the grid type is refused as with the
+    // catalogue.
+    const auto r = zelvo("-type 2 -mode 0 -sys1 EPSG:4230 -sys2 EPSG:4326 -typcoor1 2 2 1 -typcoor2 2 2 1 -lon 1 -lat 45 -he 0");
+    EXPECT_EQ(r.exitCode, 3) << r.out << r.err;
+}
+
+TEST_F(Registry, VerticalSystemsWithAnInstalledGeoidGridAgreeWithCs2cs) {
+    if (!std::ifstream("/usr/share/proj/egm96_15.gtx"))
+        ZELVO_MISSING_PREREQUISITE("egm96_15.gtx is not installed (Debian package proj-data)");
+    // EGM96 heights on WGS 84: an altitude of 100 m at 5° E 45° N.
+    const std::vector<double> mine = pointValues(
+        "-type 1 -mode 0 -sys1 EPSG:4326 -sys2 EPSG:4326 -alt 2 EPSG:5773 -typcoor1 2 2 EPSG:8901 "
+        "-typcoor2 2 2 EPSG:8901 -lon 5 -lat 45 -H 100");
+    const std::string in = file("cs2cs_input.txt");
+    std::ofstream(in) << "45 5 100\n";
+    const auto r = test::run({"-f", "%.6f", "EPSG:4326+5773", "EPSG:4979", in}, tool("/usr/bin/cs2cs"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<double> expected;
+    FieldScanner scanner(r.out);
+    for (double v = 0; scanner.readDouble(v);) expected.push_back(v);
+    ASSERT_GE(mine.size(), 4u);
+    ASSERT_GE(expected.size(), 3u);
+    EXPECT_NEAR(mine[2], expected[2], 0.001);  // the ellipsoidal height
+    EXPECT_NEAR(mine[3], 100.0, 0.0005);       // the altitude, given back
+}
+
+TEST_F(Registry, DatumsSeenFromAnotherPrimeMeridianAreTheirGreenwichSystem) {
+    // The registry defines NTF (Paris) as NTF seen from Paris (a longitude rotation): both codes
+    // name one system, and NTF (Paris) / Lambert zone II counts its longitudes from Paris.
+    struct Case {
+        const char* arguments;
+        const char* cs2csFrom;
+        const char* cs2csTo;
+        const char* cs2csInput;  // latitude and longitude in degrees, or easting and northing
+    } cases[] = {
+        {"-sys1 EPSG:4807 -sys2 EPSG:4275 -typcoor1 2 3 EPSG:8903 -lon 0 -lat 60", "EPSG:4807", "EPSG:4275", "54 0"},
+        {"-sys1 EPSG:4807 -sys2 EPSG:4326 -typcoor1 2 3 EPSG:8903 -lon 0 -lat 60", "EPSG:4807", "EPSG:4326", "54 0"},
+        {"-sys1 EPSG:4275 -sys2 EPSG:4275 -typcoor1 3 EPSG:27572 -E 600000 -N 2200000", "EPSG:27572", "EPSG:4275",
+         "600000 2200000"},
+        {"-sys1 EPSG:4807 -sys2 EPSG:4275 -typcoor1 3 EPSG:27572 -E 632000 -N 2411000", "EPSG:27572", "EPSG:4275",
+         "632000 2411000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const std::vector<double> mine =
+            pointValues(std::string("-type 1 -mode 0 ") + c.arguments + " -typcoor2 2 2 EPSG:8901 -he 0");
+        const std::string in = file("cs2cs_input.txt");
+        std::ofstream(in) << c.cs2csInput << "\n";
+        const auto r = test::run({"-f", "%.9f", c.cs2csFrom, c.cs2csTo, in}, tool("/usr/bin/cs2cs"));
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        std::vector<double> latLon;
+        FieldScanner scanner(r.out);
+        for (double v = 0; scanner.readDouble(v);) latLon.push_back(v);
+        expectSamePosition(mine, latLon);
+    }
+}
+
 TEST_F(Registry, CodesThatCannotBeUsedAreRefusedByName) {
     struct Case {
         const char* arguments;
@@ -189,6 +279,10 @@ TEST_F(Registry, CodesThatCannotBeUsedAreRefusedByName) {
         {"-sys1 EPSG:4326 -sys2 EPSG:4326 -typcoor1 3 EPSG:3857", "EPSG:3857 : méthode de projection non prise en charge (EPSG:1024) !"},
         {"-sys1 EPSG:4326 -sys2 EPSG:4326 -typcoor1 3 EPSG:2154", "EPSG:2154 : projection d'un autre système !"},
         {"-sys1 EPSG:4326 -sys2 EPSG:4326 -typcoor1 2 2 EPSG:4326", "EPSG:4326 : ce code n'est pas un méridien du registre !"},
+        {"-sys1 EPSG:4326 -sys2 EPSG:4326 -alt 2 EPSG:4326 -typcoor1 2 2 1", "EPSG:4326 : ce code n'est pas un système vertical du registre !"},
+        {"-sys1 EPSG:4326 -sys2 EPSG:4326 -alt 2 EPSG:5704 -typcoor1 2 2 1", "EPSG:5704 : système vertical abandonné par le registre !"},
+        {"-sys1 EPSG:4326 -sys2 EPSG:4326 -alt 2 EPSG:5720 -typcoor1 2 2 1",
+         "EPSG:5720 : aucune grille de géoïde de ce système vertical n'est installée !"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -329,6 +329,29 @@ TEST_F(ReportAndLogTest, LogsEveryLayout) {
     EXPECT_NE(text.find("E(ftUS)= 818251.3984 N(ftUS)= 1151257.7550"), std::string::npos) << text;
 }
 
+// A point moved by registry transformations names them, in the report line and in the log's
+// transformation line; one moved by catalogue records (codes 0) keeps the lines as they were.
+TEST_F(ReportAndLogTest, RegistryTransformationsAreNamedByTheirCodes) {
+    struct Case {
+        int first, second;
+        const char* named;
+    } cases[] = {{1633, 0, "EPSG:1633"}, {1193, 1609, "EPSG:1193 + EPSG:1609"}, {0, 0, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const CCoor from = named(cartesian(ntf, 1.0, -2.0, 3.0), "A");
+        CCoor to = named(cartesian(rgf93, 4.0, 5.0, -6.0), "A");
+        to.operationCodes[0] = c.first;
+        to.operationCodes[1] = c.second;
+        const std::string suffix = *c.named != '\0' ? std::string(" \t\t ") + c.named : std::string();
+        EXPECT_NE(report(from, to, 6, 7, 1, {"OK"})
+                      .find(latin1Lines("   -6.000" + suffix + "\n" + kRule)),
+                  std::string::npos);
+        const std::string suffixInLog = *c.named != '\0' ? std::string(" (") + c.named + ")" : std::string();
+        EXPECT_NE(log({{from, to, 1}}).find(latin1Lines("Transformation : Standard" + suffixInLog + "\n")),
+                  std::string::npos);
+    }
+}
+
 TEST_F(ReportAndLogTest, LogsTheVerticalPartByModeAndTransformationType) {
     struct Case {
         int departureMode, arrivalMode, type;
