@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "resources/translation.hpp"
 #include "ui/model/dialog_units.hpp"
 
 namespace zelvo::ui {
@@ -51,5 +52,7 @@ inline QString qText(const char* text) { return QString::fromUtf8(text); }
 inline QString qText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+// A user's text of the program (French) in the user's language, for Qt.
+inline QString shownText(std::string_view french) { return qText(translate(french)); }
 
 }  // namespace zelvo::ui

@@ -11,6 +11,7 @@
 #include "app/application.hpp"
 #include "app/window_mode.hpp"
 #include "platform/paths.hpp"
+#include "resources/translation.hpp"
 #include "resources/window_texts.hpp"
 #include "ui/dialog_template.hpp"
 #include "ui/main_dialog.hpp"
@@ -21,7 +22,7 @@ namespace zelvo::ui {
 namespace {
 
 void explainConsoleUse() {
-    std::fputs(texts::kNoDisplay, stderr);
+    std::fputs(translate(texts::kNoDisplay), stderr);
     std::fflush(stderr);
 }
 
@@ -66,6 +67,19 @@ bool installQtTranslations(const QLocale& locale) {
     return true;
 }
 
+void installTranslations(Language language) {
+    if (language == Language::English) {
+        installQtTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QStringLiteral(":/zelvo/translations/zelvo_en.qm")))
+            QCoreApplication::installTranslator(translator);
+        else
+            delete translator;
+        return;
+    }
+    installQtTranslations(QLocale(QLocale::French, QLocale::France));
+}
+
 bool displayAvailable() {
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
         const auto value = environmentVariable(name);
@@ -87,7 +101,7 @@ int runWindowMode(CZelvoApp& app, const std::vector<std::string>& args, int& arg
     // A desktop that asks for a larger font gets the window laid out in it.
     setTemplateFontSize(QApplication::font().pointSizeF());
     QApplication::setFont(templateFont());
-    installQtTranslations(QLocale());
+    installTranslations(language());
     WindowUserInterface ui;
     QtWindowMode window(ui);
     return startup(app, args, ui, &window);

@@ -11,6 +11,7 @@
 #include "platform/text_encoding.hpp"
 #include "platform/user_interface.hpp"
 #include "resources/page_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -62,7 +63,7 @@ PageModel::PageModel(const Catalogue& catalogue, int transformationType, PageSet
                      PageServices* services, FileDialogs* dialogs)
     : catalogue_(catalogue), type_(transformationType), settings_(settings), ui_(ui), services_(services),
       dialogs_(dialogs) {
-    comment_ = texts::kPageStartComment;
+    comment_ = translate(texts::kPageStartComment);
     pointName_ = settings_.pointName;
     initialiseTexts();
     // Controls the page's template creates hidden or disabled.
@@ -615,7 +616,7 @@ void PageModel::applyLayout(Side side, int type) {
                        false);
             setRange(kDepartureCartesianFields, true, true);
             if (noVerticalSystem) set({kVerticalSystems, kVerticalSystemLabel}, false, false);
-            comment_ = texts::kDepartureCartesianComment;
+            comment_ = translate(texts::kDepartureCartesianComment);
         } else if (type == kGeographic) {
             setRange(kDepartureCartesianFields, false, false);
             set({kDepartureEasting, kDepartureNorthing, kDepartureEastLabel, kDepartureNorthLabel}, false,
@@ -628,7 +629,7 @@ void PageModel::applyLayout(Side side, int type) {
                 true, true);
             setVisible({kDepartureSouth}, true);
             applyUnitLayout(Side::Departure, selectedCode(kDepartureUnits).value_or(0));
-            comment_ = texts::kDepartureGeographicComment;
+            comment_ = translate(texts::kDepartureGeographicComment);
         } else if (type == kProjected) {
             setRange(kDepartureCartesianFields, false, false);
             set({kDepartureLonDegrees, kDepartureLonLabel, kDepartureLatLabel}, false, false);
@@ -644,7 +645,7 @@ void PageModel::applyLayout(Side side, int type) {
             set({kDepartureEasting, kDepartureNorthing, kDepartureEastLabel, kDepartureNorthLabel}, true,
                 true);
             setEnabled({kDepartureProjections}, true);
-            comment_ = texts::kDepartureProjectedComment;
+            comment_ = translate(texts::kDepartureProjectedComment);
         }
         return;
     }
@@ -661,7 +662,7 @@ void PageModel::applyLayout(Side side, int type) {
             {kArrivalProjections, kArrivalUnits, kArrivalUnitLabel, kArrivalMeridianGroup, kArrivalMeridians},
             false);
         setRange(kArrivalCartesianFields, true, true);
-        comment_ = texts::kArrivalCartesianComment;
+        comment_ = translate(texts::kArrivalCartesianComment);
     } else if (type == kGeographic) {
         setRange(kArrivalCartesianFields, false, false);
         set({kArrivalEasting, kArrivalNorthing, kArrivalEastLabel, kArrivalNorthLabel}, false, false);
@@ -675,7 +676,7 @@ void PageModel::applyLayout(Side side, int type) {
             true, true);
         setVisible({kArrivalSouth}, true);
         applyUnitLayout(Side::Arrival, selectedCode(kArrivalUnits).value_or(0));
-        comment_ = texts::kArrivalGeographicComment;
+        comment_ = translate(texts::kArrivalGeographicComment);
     } else if (type == kProjected) {
         setRange(kArrivalCartesianFields, false, false);
         set({kArrivalLonLabel, kArrivalLatLabel}, false, false);
@@ -689,7 +690,7 @@ void PageModel::applyLayout(Side side, int type) {
         setVisible({kConvergence, kAlteration, kAlterationUnitLabel, kAlterationLabel, kConvergenceLabel},
                    true);
         setEnabled({kArrivalProjections}, true);
-        comment_ = texts::kArrivalProjectedComment;
+        comment_ = translate(texts::kArrivalProjectedComment);
     }
 }
 
@@ -765,7 +766,7 @@ void PageModel::heightAction() {
         }
         return;
     }
-    ui_.message(fmt::sprintf(texts::kHeightRefused, departure != nullptr ? departure->name : settings_.departureSystem),
+    ui_.message(fmt::sprintf(translate(texts::kHeightRefused), departure != nullptr ? departure->name : settings_.departureSystem),
                 MessageIcon::Error);
     check(kAltitudeRadio);
     altitudeAction();
@@ -778,7 +779,7 @@ void PageModel::interactiveModeAction() {
                 kArrivalFileGroup, kArrivalBrowse, kDepartureFormats, kArrivalFormats, kArrivalFormatLabel,
                 kDepartureFormatLabel},
                false);
-    comment_ = texts::kInteractiveModeComment;
+    comment_ = translate(texts::kInteractiveModeComment);
     applyUnitLayout(Side::Departure, storedOrZero(kDepartureUnits));
     applyUnitLayout(Side::Arrival, storedOrZero(kArrivalUnits));
     applyLayout(Side::Departure, storedOrZero(kDepartureTypes));
@@ -808,7 +809,7 @@ void PageModel::fileModeAction() {
         setVisible({kVerticalGroup, kNoVerticalRadio, kHeightRadio, kAltitudeRadio, kConvergence, kAlteration,
                     kAlterationUnitLabel, kAlterationLabel, kConvergenceLabel, kPointName, kPointNameLabel},
                    false);
-        comment_ = texts::kFileModeComment;
+        comment_ = translate(texts::kFileModeComment);
     }
     show();
 }

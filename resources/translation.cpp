@@ -1,0 +1,26 @@
+#include "resources/translation.hpp"
+
+#include <algorithm>
+
+#include "resources/translations/english_table.hpp"
+
+namespace zelvo {
+
+std::string_view translate(std::string_view french, Language language) {
+    if (language != Language::English) return french;
+    const auto* begin = std::begin(translations::kEnglish);
+    const auto* end = std::end(translations::kEnglish);
+    const auto* it = std::lower_bound(begin, end, french,
+                                      [](const translations::Pair& p, std::string_view key) { return p.source < key; });
+    if (it == end || it->source != french) return french;
+    return it->translation;
+}
+
+std::string_view translate(std::string_view french) { return translate(french, language()); }
+
+const char* translate(const char* french) {
+    if (language() != Language::English) return french;
+    return translate(std::string_view(french), Language::English).data();
+}
+
+}  // namespace zelvo
