@@ -163,15 +163,15 @@ BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sha
     Out_Fic out;
     if (fileMode) {
         if (sameFile(r.file1, r.file2)) {
-            sharedMessage = fmt::sprintf("%s !", translate(texts::kSameFiles));
+            sharedMessage = fmt::sprintf(translate(texts::kExclaimed), translate(texts::kSameFiles));
             return BatchOutcome::Refused;
         }
         if (!in.open(r.file1)) {
-            sharedMessage = fmt::sprintf("%s %s !", translate(texts::kCannotOpenFile), r.file1);
+            sharedMessage = fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotOpenFile), r.file1);
             return BatchOutcome::DepartureNotRead;
         }
         if (!out.open(r.file2, /*replaceAtClose=*/true)) {
-            sharedMessage = fmt::sprintf("%s %s !", translate(texts::kCannotOpenFile), r.file2);
+            sharedMessage = fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotOpenFile), r.file2);
             return BatchOutcome::ArrivalNotWritten;
         }
         in.dataFormat = r.format1;
@@ -197,7 +197,7 @@ BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sha
     if (!out.close()) {
         // A full disk or a lost device: the arrival file is left as it was before the run, and
         // the run is no success.
-        ui.message(fmt::sprintf("%s %s !", translate(texts::kCannotWriteFile), r.file2), MessageIcon::Error);
+        ui.message(fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotWriteFile), r.file2), MessageIcon::Error);
         return BatchOutcome::ArrivalNotWritten;
     }
     if (r.verbose) {

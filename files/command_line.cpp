@@ -113,7 +113,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CZelvoCommandLine& r
         if (isOptionPosition(arg, r.expectValue)) {
             const Option* option = findOption(arg);
             if (option == nullptr) {
-                ui.message(fmt::sprintf("%s : %s !", arg.substr(1), translate(texts::kUnknownFlag)), MessageIcon::Error);
+                ui.message(fmt::sprintf(translate(texts::kExclaimedAbout), arg.substr(1), translate(texts::kUnknownFlag)), MessageIcon::Error);
                 return false;
             }
             r.currentOption = option->code;
@@ -128,7 +128,7 @@ bool parseCommandLine(const std::vector<std::string>& args, CZelvoCommandLine& r
         // "1e999" or "12abc" is refused, never read as something else.
         double value = 0.0;
         if (takesSignedValue(r.currentOption) && (!parseDouble(arg, value) || !std::isfinite(value))) {
-            ui.message(fmt::sprintf("%s : %s !", optionName(r.currentOption), translate(texts::kValueNotANumber)),
+            ui.message(fmt::sprintf(translate(texts::kExclaimedAbout), optionName(r.currentOption), translate(texts::kValueNotANumber)),
                        MessageIcon::Error);
             return false;
         }
@@ -234,8 +234,10 @@ bool validateCommandLine(const CZelvoCommandLine& r, const Catalogue& catalogue,
         message = std::move(text);
         return false;
     };
-    auto plain = [](const char* text) { return fmt::sprintf("%s !\n", text); };
-    auto named = [](const CReg* system, const char* text) { return fmt::sprintf("%s : %s !\n", system->name, text); };
+    auto plain = [](const char* text) { return fmt::sprintf(translate(texts::kExclaimed), text) + "\n"; };
+    auto named = [](const CReg* system, const char* text) {
+        return fmt::sprintf(translate(texts::kExclaimedAbout), system->name, text) + "\n";
+    };
 
     if (r.mode != 0 && r.mode != 1) return fail(plain(translate(texts::kNoSuchTransformationType)));
     if (r.type != 1 && r.type != 2) return fail(plain(translate(texts::kNoSuchTransformationType)));

@@ -62,7 +62,7 @@ FileRunOutcome transformFile(RunContext& context, int transformationType, bool w
     // No file is written over another of the run, whatever names lead to it: checked before any
     // is opened for writing.
     if (sameFile(files.departurePath, files.arrivalPath)) {
-        ui.message(fmt::sprintf("%s !", translate(texts::kSameFiles)), MessageIcon::Error);
+        ui.message(fmt::sprintf(translate(texts::kExclaimed), translate(texts::kSameFiles)), MessageIcon::Error);
         return {};
     }
     if (context.reportRequested &&
@@ -118,7 +118,7 @@ FileRunOutcome transformFile(RunContext& context, int transformationType, bool w
     out.writeEnd(texts::kStatusEnd);
     if (!out.close()) {
         report.discard();
-        ui.message(fmt::sprintf("%s %s !", translate(texts::kCannotWriteFile), files.arrivalPath), MessageIcon::Error);
+        ui.message(fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotWriteFile), files.arrivalPath), MessageIcon::Error);
         return {};
     }
     std::string summary = fmt::sprintf(translate(texts::kFileRunSummary), files.departurePath, files.arrivalPath,
@@ -126,7 +126,7 @@ FileRunOutcome transformFile(RunContext& context, int transformationType, bool w
     if (report.isOpen()) {
         writeReportEnd(report);
         if (!report.close()) {
-            ui.message(fmt::sprintf("%s %s !", translate(texts::kCannotWriteFile), files.reportPath), MessageIcon::Error);
+            ui.message(fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotWriteFile), files.reportPath), MessageIcon::Error);
             return {};
         }
         summary += fmt::sprintf(translate(texts::kFileRunReportLine), files.reportPath);

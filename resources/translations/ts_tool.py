@@ -76,7 +76,10 @@ def texts_of(path, data_file):
     for match in SEQUENCE.finditer(code):
         text = "".join(unescape(m) for m in re.findall(LITERAL, match.group(0)))
         before = code[max(0, match.start() - 80):match.start()]
-        if not re.search(r"[A-Za-zÀ-ÿ]", CONVERSION.sub("", text)) or data_file or before.endswith("QStringLiteral("):
+        if not text or data_file or before.endswith("QStringLiteral("):
+            continue
+        # Outside resources/, only words are texts (not the symbols of the page's template).
+        if path.parent.name != "resources" and not re.search(r"[A-Za-zÀ-ÿ]", CONVERSION.sub("", text)):
             continue
         constant = re.search(r"(k\w+)(?:\[\])?\s*=\s*(?:\{\s*)?(?:\"[^\"]*\"\s*,\s*)*$", before)
         if constant and constant.group(1) in DATA_CONSTANTS:

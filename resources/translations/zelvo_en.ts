@@ -196,6 +196,18 @@ The coordinates are outside the extent of the arrival reference system.
         <translation>%sDo you want to continue?</translation>
     </message>
     <message>
+        <source>%s !</source>
+        <translation>%s!</translation>
+    </message>
+    <message>
+        <source>%s %s !</source>
+        <translation>%s %s!</translation>
+    </message>
+    <message>
+        <source>%s : %s !</source>
+        <translation>%s: %s!</translation>
+    </message>
+    <message>
         <source>Le flag n&apos;existe pas</source>
         <translation>This option does not exist</translation>
     </message>
@@ -1628,6 +1640,24 @@ linear alteration</translation>
     <message>
         <source> (par WGS 84)</source>
         <translation> (through WGS 84)</translation>
+    </message>
+    <message>
+        <source>-?</source>
+        <translation>-?</translation>
+    </message>
+    <message>
+        <source>%s :
+%s</source>
+        <translation>%s:
+%s</translation>
+    </message>
+    <message>
+        <source>%s %s ...</source>
+        <translation>%s %s ...</translation>
+    </message>
+    <message>
+        <source> 0 %</source>
+        <translation> 0 %</translation>
     </message>
 </context>
 </TS>

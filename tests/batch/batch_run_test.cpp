@@ -288,7 +288,7 @@ TEST_F(Batch, MessagesFollowTheLanguageAndValuesDoNot) {
         const auto refused = zelvo("-type 1 -mode 0 -sys1 999 -sys2 1 -typcoor1 3 6 -typcoor2 3 9 -E 1 -N 2", c.env);
         EXPECT_EQ(refused.exitCode, 3);
         EXPECT_EQ(refused.out, (c.english ? "*** Welcome to Zelvo Batch ***" : kWelcome) + kClosing);
-        EXPECT_EQ(refused.err, c.english ? "The chosen departure geodetic system does not exist !\n"
+        EXPECT_EQ(refused.err, c.english ? "The chosen departure geodetic system does not exist!\n"
                                          : "Le référentiel géodésique de départ choisi n'existe pas !\n");
         const auto point = zelvo(kNtfToL93 + " -mode 0 -E 814149.529 -N 1887019.768", c.env);
         EXPECT_EQ(point.exitCode, 0);

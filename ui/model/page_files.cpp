@@ -92,7 +92,7 @@ bool PageModel::fileChecks() {
         return false;
     lastArrivalPath_ = arrivalPath_;
     if (sameFile(departurePath_, arrivalPath_)) {
-        ui_.message(fmt::sprintf("%s !", translate(texts::kSameFiles)), MessageIcon::Error);
+        ui_.message(fmt::sprintf(translate(texts::kExclaimed), translate(texts::kSameFiles)), MessageIcon::Error);
         return false;
     }
     show();
