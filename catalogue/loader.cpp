@@ -293,8 +293,9 @@ CatalogueLoadResult loadCatalogue(const std::string& path, Catalogue& catalogue)
         if (tooLong || !loader.readLine(line)) {
             result.status = CatalogueLoadStatus::Malformed;
             result.lineNumber = lineNumber;
-            result.message = std::string(translate(texts::kErrorInFile)) + " \"" + path + "\" :\n" + translate(texts::kBadFormatAtLine) +
-                             " " + std::to_string(lineNumber) + ":\n\n\"" + latin1ToUtf8(line) + "\"";
+            result.message = std::string(translate(texts::kErrorInFile)) + " \"" + path + "\" :\n" +
+                             translate(texts::kBadFormatAtLine) + " " + std::to_string(lineNumber) +
+                             ":\n\n\"" + latin1ToUtf8(line) + "\"";
             return result;
         }
     }

@@ -142,7 +142,8 @@ BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sha
     deriveVerticalKind(r);
     if (hasRegistryCodes(r)) {
         std::string refusal;
-        if (context.registryCatalogue == nullptr) refusal = translate(texts::kRegistryCodesNotTaken);
+        if (context.registryCatalogue == nullptr)
+            refusal = translate(texts::kRegistryCodesNotTaken);
         else if (!resolveRegistryCodes(r, *context.registryCatalogue, refusal)) refusal += " !";
         if (!refusal.empty()) {
             ui.message(refusal, MessageIcon::Error);
@@ -167,11 +168,13 @@ BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sha
             return BatchOutcome::Refused;
         }
         if (!in.open(r.file1)) {
-            sharedMessage = fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotOpenFile), r.file1);
+            sharedMessage =
+                fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotOpenFile), r.file1);
             return BatchOutcome::DepartureNotRead;
         }
         if (!out.open(r.file2, /*replaceAtClose=*/true)) {
-            sharedMessage = fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotOpenFile), r.file2);
+            sharedMessage =
+                fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotOpenFile), r.file2);
             return BatchOutcome::ArrivalNotWritten;
         }
         in.dataFormat = r.format1;
@@ -197,13 +200,16 @@ BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sha
     if (!out.close()) {
         // A full disk or a lost device: the arrival file is left as it was before the run, and
         // the run is no success.
-        ui.message(fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotWriteFile), r.file2), MessageIcon::Error);
+        ui.message(
+            fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotWriteFile), r.file2),
+            MessageIcon::Error);
         return BatchOutcome::ArrivalNotWritten;
     }
     if (r.verbose) {
         const std::string rule(66, '-');
-        ui.write(fmt::sprintf("\n%s\n%s\n%s \n%s\n\n%d %s\n%d %s\n%s\n", rule, translate(texts::kRunFinished), r.file1, r.file2,
-                              counts.succeeded, translate(texts::kSucceeded), counts.outside, translate(texts::kOutside), rule));
+        ui.write(fmt::sprintf("\n%s\n%s\n%s \n%s\n\n%d %s\n%d %s\n%s\n", rule, translate(texts::kRunFinished),
+                              r.file1, r.file2, counts.succeeded, translate(texts::kSucceeded),
+                              counts.outside, translate(texts::kOutside), rule));
     }
     return BatchOutcome::Completed;
 }

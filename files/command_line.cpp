@@ -113,7 +113,9 @@ bool parseCommandLine(const std::vector<std::string>& args, CZelvoCommandLine& r
         if (isOptionPosition(arg, r.expectValue)) {
             const Option* option = findOption(arg);
             if (option == nullptr) {
-                ui.message(fmt::sprintf(translate(texts::kExclaimedAbout), arg.substr(1), translate(texts::kUnknownFlag)), MessageIcon::Error);
+                ui.message(fmt::sprintf(translate(texts::kExclaimedAbout), arg.substr(1),
+                                        translate(texts::kUnknownFlag)),
+                           MessageIcon::Error);
                 return false;
             }
             r.currentOption = option->code;
@@ -128,7 +130,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CZelvoCommandLine& r
         // "1e999" or "12abc" is refused, never read as something else.
         double value = 0.0;
         if (takesSignedValue(r.currentOption) && (!parseDouble(arg, value) || !std::isfinite(value))) {
-            ui.message(fmt::sprintf(translate(texts::kExclaimedAbout), optionName(r.currentOption), translate(texts::kValueNotANumber)),
+            ui.message(fmt::sprintf(translate(texts::kExclaimedAbout), optionName(r.currentOption),
+                                    translate(texts::kValueNotANumber)),
                        MessageIcon::Error);
             return false;
         }
@@ -250,7 +253,8 @@ bool validateCommandLine(const CZelvoCommandLine& r, const Catalogue& catalogue,
     // Registry systems may be linked through WGS 84.
     if (r.sys1 != r.sys2 && !linkedByTransformation(catalogue, r.sys1, r.sys2, r.type) &&
         !(r.type == kStandardTransformation && resolveStandardTransformation(departure, arrival, catalogue).found))
-        return fail(fmt::sprintf("%s %s\" !\n", translate(texts::kNoTransformation), translate(texts::kTransformationNames[r.type])));
+        return fail(fmt::sprintf("%s %s\" !\n", translate(texts::kNoTransformation),
+                                 translate(texts::kTransformationNames[r.type])));
 
     const bool fileMode = r.mode == 1;
     if (r.typcoor1 < 1 || r.typcoor1 > 3) return fail(plain(translate(texts::kNoDepartureType)));
@@ -259,8 +263,10 @@ bool validateCommandLine(const CZelvoCommandLine& r, const Catalogue& catalogue,
         return fail(fmt::sprintf("%s(\"%s\")!\n", translate(texts::kNoCartesianDeparture), departure->name));
     if (r.typcoor2 == kCartesian && arrival->dimension == 2)
         return fail(fmt::sprintf("%s(\"%s\")!\n", translate(texts::kNoCartesianArrival), arrival->name));
-    if (r.typcoor1 == kGeographic && !isValidUnit(r.unit1)) return fail(plain(translate(texts::kBadDepartureUnit)));
-    if (r.typcoor2 == kGeographic && !isValidUnit(r.unit2)) return fail(plain(translate(texts::kBadArrivalUnit)));
+    if (r.typcoor1 == kGeographic && !isValidUnit(r.unit1))
+        return fail(plain(translate(texts::kBadDepartureUnit)));
+    if (r.typcoor2 == kGeographic && !isValidUnit(r.unit2))
+        return fail(plain(translate(texts::kBadArrivalUnit)));
     if (r.typcoor1 == kGeographic && findByNumber(catalogue.meridians, r.meridian1) == nullptr)
         return fail(named(departure, translate(texts::kBadMeridian)));
     if (r.typcoor2 == kGeographic && findByNumber(catalogue.meridians, r.meridian2) == nullptr)

@@ -25,10 +25,18 @@ namespace {
 std::string extentQuestion(Outcome condition) {
     const char* text = nullptr;
     switch (condition) {
-        case Outcome::DepartureOutsideProjection: text = translate(texts::kQuestionDepartureOutsideProjection); break;
-        case Outcome::DepartureOutsideSystem: text = translate(texts::kQuestionDepartureOutsideSystem); break;
-        case Outcome::ArrivalOutsideProjection: text = translate(texts::kQuestionArrivalOutsideProjection); break;
-        case Outcome::ArrivalOutsideSystem: text = translate(texts::kQuestionArrivalOutsideSystem); break;
+        case Outcome::DepartureOutsideProjection:
+            text = translate(texts::kQuestionDepartureOutsideProjection);
+            break;
+        case Outcome::DepartureOutsideSystem:
+            text = translate(texts::kQuestionDepartureOutsideSystem);
+            break;
+        case Outcome::ArrivalOutsideProjection:
+            text = translate(texts::kQuestionArrivalOutsideProjection);
+            break;
+        case Outcome::ArrivalOutsideSystem:
+            text = translate(texts::kQuestionArrivalOutsideSystem);
+            break;
         default: return {};
     }
     return fmt::sprintf(translate(texts::kContinueQuestion), text);
@@ -53,7 +61,8 @@ FileRunOutcome transformFile(RunContext& context, int transformationType, bool w
     // Names cannot be made up: refused before any file is opened, so that none is touched.
     if (isDataFormat(files.departureFormat) && isDataFormat(files.arrivalFormat) &&
         !dataFormat(files.departureFormat).hasName && dataFormat(files.arrivalFormat).hasName) {
-        ui.message(fmt::sprintf(translate(texts::kNamesCannotBeInvented), std::string(translate(dataFormatName(files.departureFormat))),
+        ui.message(fmt::sprintf(translate(texts::kNamesCannotBeInvented),
+                                std::string(translate(dataFormatName(files.departureFormat))),
                                 std::string(translate(dataFormatName(files.arrivalFormat)))),
                    MessageIcon::Error);
         return {};
@@ -62,7 +71,8 @@ FileRunOutcome transformFile(RunContext& context, int transformationType, bool w
     // No file is written over another of the run, whatever names lead to it: checked before any
     // is opened for writing.
     if (sameFile(files.departurePath, files.arrivalPath)) {
-        ui.message(fmt::sprintf(translate(texts::kExclaimed), translate(texts::kSameFiles)), MessageIcon::Error);
+        ui.message(fmt::sprintf(translate(texts::kExclaimed), translate(texts::kSameFiles)),
+                   MessageIcon::Error);
         return {};
     }
     if (context.reportRequested &&
@@ -118,15 +128,19 @@ FileRunOutcome transformFile(RunContext& context, int transformationType, bool w
     out.writeEnd(texts::kStatusEnd);
     if (!out.close()) {
         report.discard();
-        ui.message(fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotWriteFile), files.arrivalPath), MessageIcon::Error);
+        ui.message(fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotWriteFile),
+                                files.arrivalPath),
+                   MessageIcon::Error);
         return {};
     }
-    std::string summary = fmt::sprintf(translate(texts::kFileRunSummary), files.departurePath, files.arrivalPath,
-                                       counts.succeeded, 0, counts.outside);
+    std::string summary = fmt::sprintf(translate(texts::kFileRunSummary), files.departurePath,
+                                       files.arrivalPath, counts.succeeded, 0, counts.outside);
     if (report.isOpen()) {
         writeReportEnd(report);
         if (!report.close()) {
-            ui.message(fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotWriteFile), files.reportPath), MessageIcon::Error);
+            ui.message(fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotWriteFile),
+                                    files.reportPath),
+                       MessageIcon::Error);
             return {};
         }
         summary += fmt::sprintf(translate(texts::kFileRunReportLine), files.reportPath);
@@ -175,7 +189,8 @@ class WindowPointDialogue final : public PointDialogue {
 public:
     explicit WindowPointDialogue(UserInterface& ui) : ui_(ui) {}
     void outsideTransformationGrid(const CZone& gridExtent) override {
-        ui_.message(withBounds(translate(texts::kOutsideTransformationGridBounds), gridExtent), MessageIcon::None);
+        ui_.message(withBounds(translate(texts::kOutsideTransformationGridBounds), gridExtent),
+                    MessageIcon::None);
     }
     bool outsideGeoidGridBeforeComputing(const CZone& gridExtent) override {
         ui_.message(withBounds(translate(texts::kOutsideGeoidGridBounds), gridExtent), MessageIcon::None);
@@ -187,7 +202,8 @@ public:
     }
     bool computed(const PointFindings& findings) override {
         if (findings.outsideGeoidGrid && findings.geoidGridSelected)
-            ui_.message(withBounds(translate(texts::kOutsideGeoidGridBounds), findings.gridExtent), MessageIcon::None);
+            ui_.message(withBounds(translate(texts::kOutsideGeoidGridBounds), findings.gridExtent),
+                        MessageIcon::None);
         if (findings.outcome != Outcome::ChainError) return true;
         ui_.message(fmt::sprintf(translate(texts::kChainError), findings.chainStatus), MessageIcon::None);
         return false;

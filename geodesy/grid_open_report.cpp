@@ -13,7 +13,9 @@ class ProgressOnUser : public GridOpenObserver {
 public:
     explicit ProgressOnUser(UserInterface& ui) : ui_(ui) {}
     void binaryVersionBegun(const std::string& path, int steps) override {
-        ui_.progressBegin(fmt::sprintf(translate(texts::kBinaryCreationStatus), translate(texts::kBinaryCreation), path), steps);
+        ui_.progressBegin(
+            fmt::sprintf(translate(texts::kBinaryCreationStatus), translate(texts::kBinaryCreation), path),
+            steps);
     }
     void binaryVersionStep() override { ui_.progressStep(); }
     void binaryVersionEnded() override { ui_.progressEnd(); }

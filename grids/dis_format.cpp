@@ -26,7 +26,8 @@ static int readDisHeaderFields(GridHeader& header, TextSource& source, std::stri
     }
     // A longer line would leave its end to be taken as the discarded line and the values.
     if (line.size() == kLineBuffer - 1 && line.back() != '\n') {
-        message = fmt::sprintf(translate(texts::kGridHeaderLineTooLong), header.NAME, static_cast<int>(kLineBuffer) - 2);
+        message = fmt::sprintf(translate(texts::kGridHeaderLineTooLong), header.NAME,
+                               static_cast<int>(kLineBuffer) - 2);
         return -1;
     }
     int position = 0;

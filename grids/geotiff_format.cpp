@@ -205,14 +205,16 @@ std::string readLayout(TIFF* tif, const std::string& name, TiffLayout& layout) {
         TIFFGetField(tif, TIFFTAG_TILELENGTH, &layout.tileHeight);
     }
     if (layout.kind.valuesType == kValuesUndefined)
-        return fmt::sprintf(translate(texts::kGeoTiffSampleType), name, layout.kind.bytes * 8, layout.kind.format);
+        return fmt::sprintf(translate(texts::kGeoTiffSampleType), name, layout.kind.bytes * 8,
+                            layout.kind.format);
     if (layout.samples < 1 || layout.samples > kMaxValuesPerNode || (planar != PLANARCONFIG_CONTIG && layout.samples > 1))
         return fmt::sprintf(translate(texts::kGeoTiffBands), name, static_cast<int>(layout.samples));
     if (layout.tiled && (layout.tileWidth == 0 || layout.tileHeight == 0))
         return fmt::sprintf(translate(texts::kGeoTiffUnreadable), name, "TileWidth");
     const long long decoded = static_cast<long long>(layout.width) * layout.height * layout.samples * 8;
     if (layout.width == 0 || layout.height == 0 || decoded > kMaxDecodedBytes)
-        return fmt::sprintf(translate(texts::kTooManyNodes), name, static_cast<int>(std::min<std::uint32_t>(layout.width, INT_MAX)),
+        return fmt::sprintf(translate(texts::kTooManyNodes), name,
+                            static_cast<int>(std::min<std::uint32_t>(layout.width, INT_MAX)),
                             static_cast<int>(std::min<std::uint32_t>(layout.height, INT_MAX)));
     const std::string metadata = textTag(tif, kGdalMetadataTag);
     layout.scale = metadataNumber(metadata, "scale", 1.0);

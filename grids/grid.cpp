@@ -202,7 +202,8 @@ std::string CGrille::validate(bool normalise) {
         }
     }
     std::string faults;
-    if (header.LAYOUT < 1 || header.LAYOUT > 8) faults += fmt::sprintf(translate(texts::kCheckLayout), header.LAYOUT);
+    if (header.LAYOUT < 1 || header.LAYOUT > 8)
+        faults += fmt::sprintf(translate(texts::kCheckLayout), header.LAYOUT);
     if (header.X_MAX <= header.X_MIN) faults += translate(texts::kCheckXRange);
     if (header.Y_MAX <= header.Y_MIN) faults += translate(texts::kCheckYRange);
     const bool finiteLimits = std::isfinite(header.X_MIN) && std::isfinite(header.X_MAX) &&
@@ -237,7 +238,8 @@ std::string CGrille::validate(bool normalise) {
     if (header.INTERPOLATION_TYPE == kInterpolationSpline && header.INTERPOLATION_ORDER < 4)
         faults += translate(texts::kCheckSplineOrder);
     if (header.INTERPOLATION_TYPE == kInterpolationSpline && header.INTERPOLATION_ORDER > kMaxSplineOrder)
-        faults += fmt::sprintf(translate(texts::kCheckSplineOrderTooLarge), header.INTERPOLATION_ORDER, kMaxSplineOrder);
+        faults += fmt::sprintf(translate(texts::kCheckSplineOrderTooLarge), header.INTERPOLATION_ORDER,
+                               kMaxSplineOrder);
     // What the node records need to be read at all.
     if (header.VALUES_NUMBER < 1 || header.VALUES_NUMBER > kMaxValuesPerNode)
         faults += fmt::sprintf(translate(texts::kCheckValuesNumber), header.VALUES_NUMBER);

@@ -136,8 +136,8 @@ int CGrille::readToken(const std::string& line, int& position, std::string& toke
             if (!isIntegerChar(c)) {
                 std::string shownLine = line;
                 if (!shownLine.empty() && shownLine.back() == '\n') shownLine.pop_back();
-                token =
-                    fmt::sprintf(translate(texts::kIntegerExpected), latin1ToUtf8(shownLine), std::to_string(position));
+                token = fmt::sprintf(translate(texts::kIntegerExpected), latin1ToUtf8(shownLine),
+                                     std::to_string(position));
                 position = -1;
                 return -1;
             }
@@ -255,7 +255,8 @@ HeaderResult readBinaryVrdHeader(GridHeader& header, HeaderInput& input) {
     // The node records follow the header; an offset into it would read the header as values.
     const long long headerEnd = fileSize - in.remaining();
     if (offset < headerEnd) {
-        return HeaderResult::fault(fmt::sprintf(translate(texts::kBinaryDataOffsetInvalid), header.NAME, offset));
+        return HeaderResult::fault(
+            fmt::sprintf(translate(texts::kBinaryDataOffsetInvalid), header.NAME, offset));
     }
     // The record of the grid a binary version was made from, when the header has room for one.
     header.source = GridSourceStamp{};

@@ -126,8 +126,8 @@ static int readNtv2BinaryHeaderFields(GridHeader& header, std::FILE* file, long 
     const long long overviewCount = record.integer();
     long long subGridCount = 0;
     const auto unexpectedKey = [&]() {
-        message =
-            ntv2Message(header, fmt::sprintf(translate(texts::kNtv2UnexpectedKey), Record::trimmed(record.keyText())));
+        message = ntv2Message(
+            header, fmt::sprintf(translate(texts::kNtv2UnexpectedKey), Record::trimmed(record.keyText())));
         return -1;
     };
     for (long long k = 1; k < overviewCount; ++k) {

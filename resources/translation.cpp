@@ -10,13 +10,15 @@ std::string_view translate(std::string_view french, Language language) {
     if (language != Language::English) return french;
     const auto* begin = std::begin(translations::kEnglish);
     const auto* end = std::end(translations::kEnglish);
-    const auto* it = std::lower_bound(begin, end, french,
-                                      [](const translations::Pair& p, std::string_view key) { return p.source < key; });
+    const auto* it = std::lower_bound(
+        begin, end, french, [](const translations::Pair& p, std::string_view key) { return p.source < key; });
     if (it == end || it->source != french) return french;
     return it->translation;
 }
 
-std::string_view translate(std::string_view french) { return translate(french, language()); }
+std::string_view translate(std::string_view french) {
+    return translate(french, language());
+}
 
 const char* translate(const char* french) {
     if (language() != Language::English) return french;

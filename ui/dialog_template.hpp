@@ -53,6 +53,8 @@ inline QString qText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 // A user's text of the program (French) in the user's language, for Qt.
-inline QString shownText(std::string_view french) { return qText(translate(french)); }
+inline QString shownText(std::string_view french) {
+    return qText(translate(french));
+}
 
 }  // namespace zelvo::ui

@@ -52,7 +52,8 @@ CZelvoDlg::CZelvoDlg(CZelvoApp& app, UserInterface& ui, QWidget* parent)
     setWindowIcon(programIcon());
 
     tabs_ = t.place(new QTabWidget(this), kTabControl, 5, 0, 379, 308);
-    computeButton_ = t.place(new QPushButton(shownText(texts::kComputeButton), this), kComputeButton, 155, 314, 50, 14);
+    computeButton_ =
+        t.place(new QPushButton(shownText(texts::kComputeButton), this), kComputeButton, 155, 314, 50, 14);
     computeButton_->setDefault(true);
     auto* quit = t.place(new QPushButton(shownText(texts::kQuitButton), this), kQuitButton, 15, 314, 50, 14);
     auto* help = t.place(new QPushButton(shownText(texts::kHelpButton), this), kHelpButton, 295, 315, 72, 14);

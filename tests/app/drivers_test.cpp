@@ -505,7 +505,6 @@ TEST_F(Drivers, SinglePointGivesTheBatchValues) {
     EXPECT_GT(ran, 0) << "no reference case";
 }
 
-
 // The run that the next test makes in each language, in a process of its own (the language is the
 // process's): a file run with its report, then a single point, into ZELVO_LANGUAGE_RUN_DIR.
 TEST_F(Drivers, OneRunInTheLanguageOfTheProcess) {
@@ -516,8 +515,9 @@ TEST_F(Drivers, OneRunInTheLanguageOfTheProcess) {
         fixed.tm_sec = 5, fixed.tm_min = 4, fixed.tm_hour = 3, fixed.tm_mday = 2, fixed.tm_year = 126;
         return fixed;
     };
-    writeFile(work_.file("in.txt"), "* c\r\nP1 814149.529 1887019.768 10\r\nbad\r\nP2 5000000 9000000 10\r\n"
-                                    "P3 601152.299 2428695.897 35\r\n");
+    writeFile(work_.file("in.txt"),
+              "* c\r\nP1 814149.529 1887019.768 10\r\nbad\r\nP2 5000000 9000000 10\r\n"
+              "P3 601152.299 2428695.897 35\r\n");
     app_.reportRequested = true;
     const auto p = points(kNtfToL93);
     app_.transformFile(1, true, p.departure, p.arrival, files(kNameENAltitude, kNameENAltitude));
@@ -554,8 +554,11 @@ TEST_F(Drivers, DataIsFrenchInEveryLanguage) {
         test::RunOptions options;
         options.program = self;
         options.workingDirectory = dir.string();
-        options.env = {{"ZELVO_LANGUAGE_RUN_DIR", dir.string()}, {"LANG", language.lang}, {"LANGUAGE", std::nullopt},
-                       {"LC_ALL", std::nullopt}, {"LC_MESSAGES", std::nullopt}};
+        options.env = {{"ZELVO_LANGUAGE_RUN_DIR", dir.string()},
+                       {"LANG", language.lang},
+                       {"LANGUAGE", std::nullopt},
+                       {"LC_ALL", std::nullopt},
+                       {"LC_MESSAGES", std::nullopt}};
         const auto r = test::run({"--gtest_filter=Drivers.OneRunInTheLanguageOfTheProcess"}, options);
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
         const std::string shown = readFile(dir / "shown.txt");
@@ -565,8 +568,10 @@ TEST_F(Drivers, DataIsFrenchInEveryLanguage) {
         for (const char* name : {"out.txt", "rapport.txt", "log.txt"}) {
             const std::string bytes = readFile(dir / name);
             ASSERT_FALSE(bytes.empty()) << name;
-            if (first.contains(name)) EXPECT_EQ(bytes, first[name]) << name;
-            else first[name] = bytes;
+            if (first.contains(name))
+                EXPECT_EQ(bytes, first[name]) << name;
+            else
+                first[name] = bytes;
         }
     }
     EXPECT_NE(first["out.txt"].find("* ERREUR!!! Sur cette ligne"), std::string::npos);

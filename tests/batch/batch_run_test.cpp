@@ -254,7 +254,9 @@ TEST_F(Batch, WritesTheSameBytesUnderAFrenchLocale) {
 // decides; French for French, C and POSIX and when nothing is set); values and files do not change.
 TEST_F(Batch, MessagesFollowTheLanguageAndValuesDoNot) {
     using Env = std::map<std::string, std::optional<std::string>>;
-    const Env none{{"LANGUAGE", std::nullopt}, {"LC_ALL", std::nullopt}, {"LC_MESSAGES", std::nullopt},
+    const Env none{{"LANGUAGE", std::nullopt},
+                   {"LC_ALL", std::nullopt},
+                   {"LC_MESSAGES", std::nullopt},
                    {"LANG", std::nullopt}};
     const auto with = [&](Env set) {
         Env env = none;
@@ -284,8 +286,10 @@ TEST_F(Batch, MessagesFollowTheLanguageAndValuesDoNot) {
         SCOPED_TRACE(c.what);
         const auto help = zelvo("--help", c.env);
         EXPECT_EQ(help.exitCode, 0);
-        EXPECT_NE(help.out.find(c.english ? "-f1 POS FILE" : "-f1 POS FICHIER"), std::string::npos) << help.out;
-        const auto refused = zelvo("-type 1 -mode 0 -sys1 999 -sys2 1 -typcoor1 3 6 -typcoor2 3 9 -E 1 -N 2", c.env);
+        EXPECT_NE(help.out.find(c.english ? "-f1 POS FILE" : "-f1 POS FICHIER"), std::string::npos)
+            << help.out;
+        const auto refused =
+            zelvo("-type 1 -mode 0 -sys1 999 -sys2 1 -typcoor1 3 6 -typcoor2 3 9 -E 1 -N 2", c.env);
         EXPECT_EQ(refused.exitCode, 3);
         EXPECT_EQ(refused.out, (c.english ? "*** Welcome to Zelvo Batch ***" : kWelcome) + kClosing);
         EXPECT_EQ(refused.err, c.english ? "The chosen departure geodetic system does not exist!\n"
@@ -295,14 +299,16 @@ TEST_F(Batch, MessagesFollowTheLanguageAndValuesDoNot) {
         EXPECT_TRUE(point.out.ends_with("860690.522 6319037.047\n")) << point.out;
         const auto run = zelvo(fileRun + "out.txt", c.env);
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_NE(run.out.find(c.english ? "1 transformation(s) succeeded" : "1 transformation(s) réussie(s)"),
-                  std::string::npos)
+        EXPECT_NE(
+            run.out.find(c.english ? "1 transformation(s) succeeded" : "1 transformation(s) réussie(s)"),
+            std::string::npos)
             << run.out;
         const std::string written = test::withoutDatedLines(readFile(file("out.txt")), "");
         if (arrival.empty()) arrival = written;
         EXPECT_EQ(written, arrival) << "the arrival file is data, French in every language";
     }
-    EXPECT_NE(arrival.find("*R\xE9sultat de la transformation de type Standard entre :"), std::string::npos) << arrival;
+    EXPECT_NE(arrival.find("*R\xE9sultat de la transformation de type Standard entre :"), std::string::npos)
+        << arrival;
 }
 
 TEST_F(Batch, AnInterruptedRunLeavesThePreviousArrivalFile) {

@@ -30,7 +30,7 @@ TEST(Language, FromTheFirstVariableSet) {
         {nullptr, nullptr, nullptr, "en_US.UTF-8", Language::English},
         {nullptr, nullptr, nullptr, "de_DE.UTF-8", Language::English},
         {nullptr, nullptr, nullptr, "free", Language::English},  // a language whose name starts like "fr"
-        {nullptr, nullptr, nullptr, "", Language::French},      // empty is unset
+        {nullptr, nullptr, nullptr, "", Language::French},       // empty is unset
         {nullptr, nullptr, "en_GB.UTF-8", "fr_FR.UTF-8", Language::English},
         {nullptr, "fr_FR.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", Language::French},
         {nullptr, "", "", "en_US.UTF-8", Language::English},
@@ -42,8 +42,9 @@ TEST(Language, FromTheFirstVariableSet) {
         {"", nullptr, nullptr, "en_US.UTF-8", Language::English},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
-                                        << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-"));
+        SCOPED_TRACE(testing::Message()
+                     << (c.language ? c.language : "-") << " " << (c.lcAll ? c.lcAll : "-") << " "
+                     << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-"));
         EXPECT_EQ(languageOf({c.language, c.lcAll, c.lcMessages, c.lang}), c.expected);
     }
 }
@@ -65,7 +66,9 @@ TEST(Translation, EnglishFromTheTableFrenchAsItIs) {
         EXPECT_EQ(translate(c.french, Language::French), c.french);
     }
     // A translation ends where its text ends, for the callers that want a C string.
-    EXPECT_EQ(translate(texts::kTypeNumber, Language::English).data()[std::string_view("Type a number.").size()], '\0');
+    EXPECT_EQ(
+        translate(texts::kTypeNumber, Language::English).data()[std::string_view("Type a number.").size()],
+        '\0');
 }
 
 }  // namespace

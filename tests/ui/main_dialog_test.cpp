@@ -328,15 +328,16 @@ private slots:
         QCOMPARE(w.tabs()->tabText(1), english ? QStringLiteral("Standard transformation")
                                                : QStringLiteral("Transformation standard"));
         QWidget* page = w.dialog.pageWindow(Page::Standard);
-        QCOMPARE(page->findChild<QLabel*>("c1119")->text(), english ? QStringLiteral("Point name")
-                                                                   : QStringLiteral("Nom du point"));
-        QCOMPARE(page->findChild<QGroupBox*>("c1000")->title(), english ? QStringLiteral("Departure system")
-                                                                       : QStringLiteral("Système de départ"));
+        QCOMPARE(page->findChild<QLabel*>("c1119")->text(),
+                 english ? QStringLiteral("Point name") : QStringLiteral("Nom du point"));
+        QCOMPARE(page->findChild<QGroupBox*>("c1000")->title(),
+                 english ? QStringLiteral("Departure system") : QStringLiteral("Système de départ"));
         QCOMPARE(page->findChild<QWidget*>("c1002")->toolTip(),
                  english ? QStringLiteral("List of the geodetic reference systems")
                          : QStringLiteral("Liste des systèmes de référence (SRG)"));
-        QCOMPARE(w.button(1)->toolTip(), english ? QStringLiteral("Computes the coordinate transformation set on the page")
-                                                 : QStringLiteral("Calcule la transformation de coordonnées précisée"));
+        QCOMPARE(w.button(1)->toolTip(),
+                 english ? QStringLiteral("Computes the coordinate transformation set on the page")
+                         : QStringLiteral("Calcule la transformation de coordonnées précisée"));
         w.dialog.reject();
     }
 

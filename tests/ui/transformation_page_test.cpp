@@ -664,7 +664,8 @@ private slots:
         // In English, or at another scale (QT_SCALE_FACTOR), the names say which.
         const bool english = zelvo::language() == zelvo::Language::English;
         const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
-        const QString suffix = (english ? QStringLiteral("-en") : QString()) + (scale.isEmpty() ? QString() : "-x" + scale);
+        const QString suffix =
+            (english ? QStringLiteral("-en") : QString()) + (scale.isEmpty() ? QString() : "-x" + scale);
         PageWindow w(defaultData());
         QVERIFY(w.loaded);
         w.dialog->show();
@@ -739,8 +740,10 @@ private slots:
         save("file-mode");
 
         // Qt's own texts in the program's language: a question box, the save dialog of the arrival file.
-        if (english) zelvo::ui::installTranslations(zelvo::Language::English);
-        else QVERIFY(zelvo::ui::installQtTranslations(QLocale(QLocale::French, QLocale::France)));
+        if (english)
+            zelvo::ui::installTranslations(zelvo::Language::English);
+        else
+            QVERIFY(zelvo::ui::installQtTranslations(QLocale(QLocale::French, QLocale::France)));
         zelvo::ui::WindowUserInterface windowUi;
         windowUi.setMainWindow(w.dialog.get());
         // Each modal window, once shown, is pictured and closed (a box answered No).

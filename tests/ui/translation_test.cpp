@@ -29,7 +29,8 @@ private slots:
                 const QByteArray french = source.toUtf8();
                 const auto table = zelvo::translate(std::string_view(french.constData(), french.size()),
                                                     zelvo::Language::English);
-                const QString fromTable = QString::fromUtf8(table.data(), static_cast<qsizetype>(table.size()));
+                const QString fromTable =
+                    QString::fromUtf8(table.data(), static_cast<qsizetype>(table.size()));
                 QCOMPARE(fromTable, translation);
                 QCOMPARE(translator.translate("zelvo", french.constData()), translation);
                 ++messages;

@@ -21,6 +21,8 @@ std::string helpFilePath(const CZelvoApp& app, Language language) {
     return {};
 }
 
-std::string helpFilePath(const CZelvoApp& app) { return helpFilePath(app, language()); }
+std::string helpFilePath(const CZelvoApp& app) {
+    return helpFilePath(app, language());
+}
 
 }  // namespace zelvo

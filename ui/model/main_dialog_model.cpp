@@ -2,8 +2,8 @@
 
 #include "resources/app_texts.hpp"
 #include "resources/string_table.hpp"
-#include "resources/window_texts.hpp"
 #include "resources/translation.hpp"
+#include "resources/window_texts.hpp"
 
 namespace zelvo {
 

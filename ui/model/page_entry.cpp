@@ -239,8 +239,9 @@ bool PageModel::validateEntries() {
         if (!parseEntry(text(f.id), f.integer, value)) {
             message = f.integer ? translate(texts::kTypeInteger) : translate(texts::kTypeNumber);
         } else if (value < f.min || value > f.max) {
-            message = replaced(replaced(f.integer ? translate(texts::kTypeIntegerBetween) : translate(texts::kTypeNumberBetween), "%1",
-                                        boundText(f.min, f.integer)),
+            message = replaced(replaced(f.integer ? translate(texts::kTypeIntegerBetween)
+                                                  : translate(texts::kTypeNumberBetween),
+                                        "%1", boundText(f.min, f.integer)),
                                "%2", boundText(f.max, f.integer));
         } else {
             values_[f.id] = value;
@@ -427,7 +428,9 @@ bool PageModel::readPoint(CCoor& d, CCoor& a) {
                                  values_[kDepartureLatDecimalMinutes]});
             }
             if (lon < 0 || lat < 0) {
-                ui_.message(lat < 0 ? translate(texts::kNegativeLatitude) : translate(texts::kNegativeLongitude), MessageIcon::None);
+                ui_.message(
+                    lat < 0 ? translate(texts::kNegativeLatitude) : translate(texts::kNegativeLongitude),
+                    MessageIcon::None);
                 return false;
             }
             d.lon = checked(kDepartureWest) ? -lon : lon;
@@ -514,7 +517,8 @@ void PageModel::computeDisplay(CCoor& r, const CCoor& departure) {
         r.convergenceUnit = unit;
     }
     showResult(r);
-    const std::string plani = shownPrecisionText(r.precisionCode), alti = shownPrecisionText(r.geoidPrecisionCode);
+    const std::string plani = shownPrecisionText(r.precisionCode),
+                      alti = shownPrecisionText(r.geoidPrecisionCode);
     if (departure.sys.system != nullptr && departure.sys.system == r.sys.system)
         comment_ = fmt::sprintf(translate(texts::kPrecisionSameSystem), alti);
     else
@@ -550,7 +554,8 @@ void PageModel::compute() {
         }
         return;
     }
-    if (!services_->transformPoint(type_, departure, arrival)) return noResult(translate(texts::kNoResultNotComputed));
+    if (!services_->transformPoint(type_, departure, arrival))
+        return noResult(translate(texts::kNoResultNotComputed));
     computeDisplay(arrival, departure);
     resultShown_ = true;
 }

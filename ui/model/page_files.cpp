@@ -41,8 +41,8 @@ void PageModel::filesComment() {
 
 bool PageModel::browse(FileDialogRequest::Kind kind, std::string& fileName, std::string& folder, std::string& path) {
     if (dialogs_ == nullptr) return false;
-    const auto chosen =
-        dialogs_->choose({kind, texts::kPointFileExtension, fileName, folderPath(folder), translate(texts::kPointFileFilter)});
+    const auto chosen = dialogs_->choose(
+        {kind, texts::kPointFileExtension, fileName, folderPath(folder), translate(texts::kPointFileFilter)});
     if (!chosen) return false;
     store();
     path = *chosen;
@@ -85,14 +85,18 @@ bool PageModel::fileChecks() {
         }
         return true;
     };
-    if (!named(settings_.departureFileName, settings_.departureFolder, departurePath_, translate(texts::kNoDepartureFileName)) ||
-        !named(settings_.arrivalFileName, settings_.arrivalFolder, arrivalPath_, translate(texts::kNoArrivalFileName)))
+    if (!named(settings_.departureFileName, settings_.departureFolder, departurePath_,
+               translate(texts::kNoDepartureFileName)) ||
+        !named(settings_.arrivalFileName, settings_.arrivalFolder, arrivalPath_,
+               translate(texts::kNoArrivalFileName)))
         return false;
-    if (arrivalPath_ == lastArrivalPath_ && !ui_.question(translate(texts::kSameArrivalFile), MessageIcon::Warning, true))
+    if (arrivalPath_ == lastArrivalPath_ &&
+        !ui_.question(translate(texts::kSameArrivalFile), MessageIcon::Warning, true))
         return false;
     lastArrivalPath_ = arrivalPath_;
     if (sameFile(departurePath_, arrivalPath_)) {
-        ui_.message(fmt::sprintf(translate(texts::kExclaimed), translate(texts::kSameFiles)), MessageIcon::Error);
+        ui_.message(fmt::sprintf(translate(texts::kExclaimed), translate(texts::kSameFiles)),
+                    MessageIcon::Error);
         return false;
     }
     show();

@@ -766,7 +766,8 @@ void PageModel::heightAction() {
         }
         return;
     }
-    ui_.message(fmt::sprintf(translate(texts::kHeightRefused), departure != nullptr ? departure->name : settings_.departureSystem),
+    ui_.message(fmt::sprintf(translate(texts::kHeightRefused),
+                             departure != nullptr ? departure->name : settings_.departureSystem),
                 MessageIcon::Error);
     check(kAltitudeRadio);
     altitudeAction();
