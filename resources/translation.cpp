@@ -5,6 +5,16 @@
 #include "resources/translations/english_table.hpp"
 
 namespace zelvo {
+namespace {
+
+constexpr bool sortedBySource() {
+    for (std::size_t i = 1; i < std::size(translations::kEnglish); ++i)
+        if (!(translations::kEnglish[i - 1].source < translations::kEnglish[i].source)) return false;
+    return true;
+}
+static_assert(sortedBySource(), "the English table must be sorted by source, each source once");
+
+}  // namespace
 
 std::string_view translate(std::string_view french, Language language) {
     if (language != Language::English) return french;
