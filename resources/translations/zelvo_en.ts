@@ -237,7 +237,7 @@ The coordinates are outside the extent of the arrival reference system.
     </message>
     <message>
         <source>La transformation entre les deux referentiels n&apos;existe pas en mode transformation</source>
-        <translation>There is no transformation between the two systems in the transformation mode</translation>
+        <translation>There is no transformation between the two systems for the transformation type</translation>
     </message>
     <message>
         <source>Le type de coordonnées de départ selectionné n&apos;existe pas</source>
@@ -257,11 +257,11 @@ The coordinates are outside the extent of the arrival reference system.
     </message>
     <message>
         <source>L&apos;unité choisie au départ n&apos;est pas valide </source>
-        <translation>The chosen departure unit is not valid </translation>
+        <translation>The chosen departure unit is not valid</translation>
     </message>
     <message>
         <source>L&apos;unité choisie à l&apos;arrivée n&apos;est pas valide </source>
-        <translation>The chosen arrival unit is not valid </translation>
+        <translation>The chosen arrival unit is not valid</translation>
     </message>
     <message>
         <source>Le méridien origine choisi n&apos;est pas valide</source>
@@ -269,7 +269,7 @@ The coordinates are outside the extent of the arrival reference system.
     </message>
     <message>
         <source>La projection choisie pour n&apos;est pas valide</source>
-        <translation>The chosen projection is not valid for</translation>
+        <translation>The chosen projection is not valid</translation>
     </message>
     <message>
         <source>Le type de coordonnées de départ n&apos;est pas compatible avec le référentiel</source>
