@@ -1,6 +1,7 @@
 #include "resources/translation.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "resources/translations/english_table.hpp"
 
@@ -13,6 +14,8 @@ constexpr bool sortedBySource() {
     return true;
 }
 static_assert(sortedBySource(), "the English table must be sorted by source, each source once");
+
+std::atomic<TextLookup> windowLookup{nullptr};
 
 }  // namespace
 
@@ -27,12 +30,18 @@ std::string_view translate(std::string_view french, Language language) {
 }
 
 std::string_view translate(std::string_view french) {
-    return translate(french, language());
+    if (language() != Language::English) return french;
+    if (const TextLookup lookup = windowLookup.load()) return lookup(french);
+    return translate(french, Language::English);
 }
 
 const char* translate(const char* french) {
     if (language() != Language::English) return french;
-    return translate(std::string_view(french), Language::English).data();
+    return translate(std::string_view(french)).data();
+}
+
+void setTextLookup(TextLookup lookup) {
+    windowLookup.store(lookup);
 }
 
 }  // namespace zelvo

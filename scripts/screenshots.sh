@@ -61,7 +61,9 @@ main_windows() {
     xdotool key Left Left ctrl+F1
     about=$(window_of "$2")
     shoot "$about" "about-box$3"
+    # Gone before the next language's window is looked for under the same title.
     kill "${pids[-1]}"
+    wait "${pids[-1]}" 2>/dev/null || true
 }
 main_windows fr_FR.UTF-8 "A propos de Zelvo" ""
 main_windows en_US.UTF-8 "About Zelvo" "-en"

@@ -21,7 +21,8 @@ bool installQtTranslations(const QLocale& locale);
 
 // The window's translations for the program's language: Qt's own texts in that language and, for
 // English, the program's translation (zelvo_en.qm, built from the Linguist file the console's
-// table is made from). French, the reference text, needs no translation of the program's texts.
+// table is made from), through which translate() then looks the window's texts up. French, the
+// reference text, needs no translation of the program's texts.
 void installTranslations(Language language);
 
 // True when a window can be opened: a display is named (DISPLAY or WAYLAND_DISPLAY), or a Qt

@@ -6,7 +6,9 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "resources/page_texts.hpp"
 #include "resources/translation.hpp"
+#include "ui/window_mode.hpp"
 
 class TranslationTest : public QObject {
     Q_OBJECT
@@ -38,6 +40,32 @@ private slots:
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QVERIFY2(messages > 0, "no message read from zelvo_en.ts");
+    }
+
+    // In English (ui.translation_test.english), once the window has installed its translations,
+    // the program's texts come from Qt's translators: one installed after them is heard.
+    void theWindowsTextsComeFromQtsTranslators() {
+        if (zelvo::language() != zelvo::Language::English)
+            QSKIP("run in English by ui.translation_test.english");
+        zelvo::ui::installTranslations(zelvo::Language::English);
+        const auto restore = qScopeGuard([] { zelvo::setTextLookup(nullptr); });
+        QCOMPARE(QString::fromUtf8(zelvo::translate(zelvo::texts::kTypeNumber)),
+                 QStringLiteral("Type a number."));
+        class Reworded : public QTranslator {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* source, const char*, int) const override {
+                return qstrcmp(context, "zelvo") == 0 && qstrcmp(source, zelvo::texts::kTypeInteger) == 0
+                           ? QStringLiteral("A whole number, please.")
+                           : QString();
+            }
+        } reworded;
+        QCoreApplication::installTranslator(&reworded);
+        QCOMPARE(QString::fromUtf8(zelvo::translate(zelvo::texts::kTypeInteger)),
+                 QStringLiteral("A whole number, please."));
+        QCoreApplication::removeTranslator(&reworded);
+        // Catalogue names have no translation: shown as they are.
+        QCOMPARE(QString::fromUtf8(zelvo::translate("Lambert 93")), QStringLiteral("Lambert 93"));
     }
 };
 
