@@ -614,3 +614,146 @@ int Registry::addVerticalSystem(Catalogue& catalogue, int code, std::string& mes
 }
 
 }  // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+std::pair<int, int> orderedPair(int a, int b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
+
+// Every datum the registry defines as another seen from another prime meridian, and that other.
+std::map<int, int> longitudeRotations(sqlite3* db) {
+    std::map<int, int> rotations;
+    Query q(db, "SELECT s.datum_code, t.datum_code FROM other_transformation o "
+                "JOIN geodetic_crs s ON s.auth_name = o.source_crs_auth_name AND s.code = o.source_crs_code "
+                "JOIN geodetic_crs t ON t.auth_name = o.target_crs_auth_name AND t.code = o.target_crs_code "
+                "WHERE o.auth_name = 'EPSG' AND o.deprecated = 0 AND o.method_code = 9601 ORDER BY o.code");
+    while (q.next()) rotations.emplace(q.integer(0), q.integer(1));
+    return rotations;
+}
+
+}  // namespace
+
+const RegistryListing::Item* RegistryListing::system(int number) const {
+    for (const Item& item : systems)
+        if (item.number == number) return &item;
+    return nullptr;
+}
+
+std::vector<int> RegistryListing::reachable(int type, int systemNumber) const {
+    const std::set<std::pair<int, int>>& links = type == 2 ? gridLinks : helmertLinks;
+    std::set<int> found{systemNumber};
+    const auto partners = [&](int system, auto&& each) {
+        for (const auto& [a, b] : links) {
+            if (a == system) each(b);
+            else if (b == system) each(a);
+        }
+    };
+    partners(systemNumber, [&](int other) { found.insert(other); });
+    if (type == 1 && (systemNumber == kWgs84System || links.contains(orderedPair(systemNumber, kWgs84System)))) {
+        found.insert(kWgs84System);
+        partners(kWgs84System, [&](int other) { found.insert(other); });
+    }
+    return {found.begin(), found.end()};
+}
+
+bool RegistryListing::linked(int type, int systemNumber) const {
+    const std::set<std::pair<int, int>>& links = type == 2 ? gridLinks : helmertLinks;
+    return std::any_of(links.begin(), links.end(),
+                       [&](const auto& link) { return link.first == systemNumber || link.second == systemNumber; });
+}
+
+RegistryListing Registry::listing() {
+    RegistryListing listing;
+    const std::map<int, int> rotations = longitudeRotations(db_);
+    const auto systemOf = [&](int datum) {
+        const auto it = rotations.find(datum);
+        return kRegistryNumbers + (it != rotations.end() ? it->second : datum);
+    };
+
+    // A system's code: its own datum's geographic 2-D CRS when there is one (NTF, EPSG:4275,
+    // rather than NTF (Paris), EPSG:4807), else the first CRS of the datum.
+    struct Candidate {
+        int rank, code;
+        std::string name;
+    };
+    std::map<int, Candidate> best;
+    Query crs(db_, "SELECT code, name, datum_code, type FROM geodetic_crs WHERE auth_name = 'EPSG' "
+                   "AND deprecated = 0 AND datum_auth_name = 'EPSG' ORDER BY code");
+    while (crs.next()) {
+        const int datum = crs.integer(2);
+        const int number = systemOf(datum);
+        const int rank = (number != kRegistryNumbers + datum ? 2 : 0) + (crs.text(3) != "geographic 2D" ? 1 : 0);
+        const auto it = best.find(number);
+        if (it == best.end() || rank < it->second.rank) best[number] = {rank, crs.integer(0), crs.text(1)};
+    }
+    for (const auto& [number, candidate] : best) listing.systems.push_back({number, candidate.code, candidate.name});
+
+    Query helmert(db_, "SELECT s.datum_code, t.datum_code FROM helmert_transformation_table h "
+                       "JOIN geodetic_crs s ON s.auth_name = h.source_crs_auth_name AND s.code = h.source_crs_code "
+                       "JOIN geodetic_crs t ON t.auth_name = h.target_crs_auth_name AND t.code = h.target_crs_code "
+                       "WHERE h.auth_name = 'EPSG' AND h.deprecated = 0 "
+                       "AND h.method_code IN (9603, 9606, 9607, 1031, 1032, 1033)");
+    while (helmert.next()) {
+        const int a = systemOf(helmert.integer(0)), b = systemOf(helmert.integer(1));
+        if (a != b && best.contains(a) && best.contains(b)) listing.helmertLinks.insert(orderedPair(a, b));
+    }
+    Query grid(db_, "SELECT s.datum_code, t.datum_code, g.grid_name, ga.proj_grid_name, ga.old_proj_grid_name "
+                    "FROM grid_transformation g "
+                    "JOIN geodetic_crs s ON s.auth_name = g.source_crs_auth_name AND s.code = g.source_crs_code "
+                    "JOIN geodetic_crs t ON t.auth_name = g.target_crs_auth_name AND t.code = g.target_crs_code "
+                    "LEFT JOIN grid_alternatives ga ON ga.original_grid_name = g.grid_name "
+                    "WHERE g.auth_name = 'EPSG' AND g.deprecated = 0 AND g.method_code = 9615");
+    while (grid.next()) {
+        const int a = systemOf(grid.integer(0)), b = systemOf(grid.integer(1));
+        if (a != b && best.contains(a) && best.contains(b) && !listing.gridLinks.contains(orderedPair(a, b)) &&
+            !installedGrid(grid.text(4), grid.text(3), grid.text(2)).empty())
+            listing.gridLinks.insert(orderedPair(a, b));
+    }
+
+    Query projected(db_, "SELECT p.code, p.name, g.datum_code, c.method_code, "
+                         "(SELECT a.uom_code FROM axis a WHERE a.coordinate_system_auth_name = 'EPSG' "
+                         "AND a.coordinate_system_code = p.coordinate_system_code ORDER BY a.coordinate_system_order "
+                         "LIMIT 1) "
+                         "FROM projected_crs p "
+                         "JOIN geodetic_crs g ON g.auth_name = p.geodetic_crs_auth_name AND g.code = p.geodetic_crs_code "
+                         "JOIN conversion_table c ON c.auth_name = p.conversion_auth_name AND c.code = p.conversion_code "
+                         "WHERE p.auth_name = 'EPSG' AND p.deprecated = 0 ORDER BY p.code");
+    while (projected.next()) {
+        const int number = systemOf(projected.integer(2));
+        if (!best.contains(number) || !isEpsgMethodKind(projected.integer(3)) ||
+            linearUnitMetres(projected.integer(4)) <= 0.0)
+            continue;
+        listing.projections[number].push_back(
+            {kRegistryNumbers + projected.integer(0), projected.integer(0), projected.text(1)});
+    }
+    return listing;
+}
+
+RegistryChoices::RegistryChoices(std::unique_ptr<Registry> registry, Catalogue& catalogue)
+    : registry_(std::move(registry)), catalogue_(catalogue), listing_(registry_->listing()) {}
+
+bool RegistryChoices::makeSystem(int number) {
+    if (findByNumber(catalogue_.systems, number) != nullptr) return true;
+    const RegistryListing::Item* item = listing_.system(number);
+    std::string unused;
+    return item != nullptr && registry_->addSystem(catalogue_, item->code, unused) == number;
+}
+
+void RegistryChoices::makeProjections(int systemNumber) {
+    if (!projectionsMade_.insert(systemNumber).second) return;
+    const auto it = listing_.projections.find(systemNumber);
+    if (it == listing_.projections.end()) return;
+    std::string unused;
+    for (const RegistryListing::Item& item : it->second)
+        registry_->addProjection(catalogue_, item.code, systemNumber, unused);
+}
+
+void RegistryChoices::makeLink(int type, int systemA, int systemB) {
+    const auto [a, b] = orderedPair(systemA, systemB);
+    if (a == b || !linksMade_.insert({type, a, b}).second) return;
+    // A grid transformation takes its companion record from the standard ones, as on the command line.
+    registry_->addTransformations(catalogue_, a, b);
+    if (type == 2) registry_->addGridTransformations(catalogue_, a, b);
+}
+
+}  // namespace zelvo

@@ -6,9 +6,14 @@
 // code of its datum: the 2-D, 3-D and geocentric CRS of one datum name the same system). The
 // Greenwich meridian of the registry is the catalogue's meridian 1.
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "catalogue/catalogue.hpp"
 
@@ -24,6 +29,30 @@ std::string registryPath();
 
 // "EPSG:<code>" (any case) gives the code; anything else 0.
 int registryCode(std::string_view text);
+
+// What the window lists of the registry, read in a few queries when it opens: the systems, the
+// pairs that transformations link, and the projected CRS of each system whose method and linear
+// unit this program supports. Records are made only for what the user chooses (RegistryChoices).
+struct RegistryListing {
+    struct Item {
+        int number = 0;  // the catalogue number its record has once made
+        int code = 0;    // the EPSG code shown and saved: a system's geographic 2-D CRS, a projected CRS
+        std::string name;
+    };
+    std::vector<Item> systems;
+    // Pairs of system numbers (lower first) that a seven-parameter transformation links directly,
+    // and those that an NTv2 grid installed in PROJ's folders links.
+    std::set<std::pair<int, int>> helmertLinks, gridLinks;
+    std::map<int, std::vector<Item>> projections;  // by system number
+
+    const Item* system(int number) const;
+    // The systems a run of the given transformation type (1 standard, 2 grid) can reach from a
+    // system, itself included: those linked to it, and for the standard type every system that
+    // WGS 84 links when WGS 84 links it too (a point then goes through WGS 84).
+    std::vector<int> reachable(int type, int systemNumber) const;
+    // True when the system reaches at least one other.
+    bool linked(int type, int systemNumber) const;
+};
 
 class Registry {
 public:
@@ -59,10 +88,34 @@ public:
     // kind, or when no grid of it is installed.
     int addVerticalSystem(Catalogue& catalogue, int code, std::string& message);
 
+    RegistryListing listing();
+
 private:
     int addDirectTransformations(Catalogue& catalogue, int systemA, int systemB);
     explicit Registry(sqlite3* db) : db_(db) {}
     sqlite3* db_;
+};
+
+// The registry as the window consults it: the listing, and the records of what the user chooses,
+// added to the catalogue once (the catalogue's lists only grow, so records already handed out stay
+// where they are).
+class RegistryChoices {
+public:
+    RegistryChoices(std::unique_ptr<Registry> registry, Catalogue& catalogue);
+    const RegistryListing& listing() const { return listing_; }
+    // The records of a listed system (its catalogue number); false when the registry refuses it.
+    bool makeSystem(int number);
+    // The records of every listed projection of a system made before.
+    void makeProjections(int systemNumber);
+    // The transformations of the given type between two systems made before.
+    void makeLink(int type, int systemA, int systemB);
+
+private:
+    std::unique_ptr<Registry> registry_;
+    Catalogue& catalogue_;
+    RegistryListing listing_;
+    std::set<int> projectionsMade_;
+    std::set<std::tuple<int, int, int>> linksMade_;  // type, systems
 };
 
 }  // namespace zelvo

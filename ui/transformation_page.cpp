@@ -220,6 +220,7 @@ CZelvoPage::CZelvoPage(Page page, PageSettings& settings, CZelvoApp& app, UserIn
     windowDialogs_ = std::make_unique<WindowFileDialogs>(this);
     model_ = std::make_unique<PageModel>(app.catalogue, transformationType(), settings_, ui, services_.get(),
                                          windowDialogs_.get());
+    model_->setRegistry(app.registry.get());
     createControls();
     model_->initialise();
     refresh();
