@@ -213,7 +213,7 @@ def compare(case, zelvo_out, proj_out, columns, tolerance):
     return text
 
 
-def starts(zelvo, work, env, core, count):
+def starts(zelvo, work, env, core, count, before=None):
     """Start-up: one point by catalogue numbers, the same point by EPSG codes, and cs2cs with the
     same codes, each run count times (wall time of the whole process, median and spread)."""
     point = ["-E", "600000", "-N", "2200000"]
@@ -224,6 +224,8 @@ def starts(zelvo, work, env, core, count):
                                "-typcoor1", "3", "EPSG:27572", "-typcoor2", "3", "EPSG:2154"] + point, None),
         ("cs2cs, EPSG codes", ["cs2cs", "-f", "%.3f", "EPSG:27572", "EPSG:2154"], "600000 2200000\n"),
     ]
+    if before is not None:
+        commands.insert(0, ("before, catalogue numbers", [before] + commands[0][1][1:], None))
     print(f"\nstart-up: one point, {count} runs each, pinned to CPU {core} (ms: min / median / max)")
     medians = {}
     for label, command, stdin in commands:
@@ -260,12 +262,18 @@ def main():
     parser.add_argument("--workers", default=f"1,{os.cpu_count()}",
                         help="numbers of zelvo workers to measure (ZELVO_THREADS); 1 runs pinned to one core, "
                              "more on every core")
+    parser.add_argument("--before", default=None,
+                        help="an earlier zelvo to measure in the same run: each case it can run is timed with it "
+                             "too, and its arrival file must be byte for byte the one of --zelvo")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder")
     args = parser.parse_args()
 
     zelvo = os.path.abspath(args.zelvo)
     if not os.access(zelvo, os.X_OK):
         raise SystemExit(f"{zelvo}: not built (bash scripts/build.sh)")
+    before = os.path.abspath(args.before) if args.before else None
+    if before and not os.access(before, os.X_OK):
+        raise SystemExit(f"{before}: not built")
     core = args.core if args.core is not None else max(os.sched_getaffinity(0))
     folder = tempfile.mkdtemp(prefix="zelvo-bench-")
     try:
@@ -330,21 +338,44 @@ def main():
             worker_counts = [int(w) for w in args.workers.split(",")]
             all_cores = ",".join(str(c) for c in sorted(os.sched_getaffinity(0)))
             z_runs = {w: [] for w in worker_counts}
+            b_runs = {w: [] for w in worker_counts}
             p_runs = []
+            # The earlier build, where it can run this case (EPSG codes are newer than some builds).
+            bout = f"{folder}/{name}_before.txt"
+            bcommand = [bout if word == zout else word for word in zcommand]
+            bcommand[0] = before
+            with_before = before is not None and subprocess.run(
+                bcommand, cwd=work, env=env, stdin=subprocess.DEVNULL, capture_output=True).returncode == 0
+
+            def digest_of(path):
+                with open(path, "rb") as f:
+                    return hashlib.sha256(f.read()).hexdigest()
+
             for _ in range(args.runs):
                 for w in worker_counts:
-                    z_runs[w].append(run(zcommand, work, dict(env, ZELVO_THREADS=str(w)), core if w == 1 else all_cores))
-                    # Every number of workers writes the same bytes.
-                    with open(zout, "rb") as f:
-                        digest = hashlib.sha256(f.read()).hexdigest()
+                    where = core if w == 1 else all_cores
+                    if with_before:
+                        b_runs[w].append(run(bcommand, work, dict(env, ZELVO_THREADS=str(w)), where))
+                    z_runs[w].append(run(zcommand, work, dict(env, ZELVO_THREADS=str(w)), where))
+                    # Every number of workers writes the same bytes, and so does the earlier build.
+                    digest = digest_of(zout)
                     if digests.setdefault(name, digest) != digest:
                         raise SystemExit(f"{name}: zelvo x{w} wrote another arrival file than x{worker_counts[0]}")
+                    if with_before and digest_of(bout) != digest:
+                        raise SystemExit(f"{name}: the earlier build x{w} wrote another arrival file")
                 p_runs.append(run(case["proj"], proj, env_proj, core, stdin_path=pin, stdout_path=pout))
             agreement = compare(name, zout, pout, case["columns"], 0.001)
             p_rate = sorted(args.points / r[0] for r in p_runs)
             print(f"\n[{name}] {case['title']}")
             print(f"  agreement with PROJ (largest differences): {agreement}")
             rows = [(f"zelvo x{w}", sorted(args.points / r[0] for r in z_runs[w]), z_runs[w]) for w in worker_counts]
+            if with_before:
+                rows = [row for w in worker_counts for row in (
+                    (f"before x{w}", sorted(args.points / r[0] for r in b_runs[w]), b_runs[w]),
+                    (f"zelvo x{w}", sorted(args.points / r[0] for r in z_runs[w]), z_runs[w]))]
+                print("  arrival files of the earlier build: byte for byte the same")
+            elif before is not None:
+                print("  the earlier build cannot run this case")
             rows.append((case["tool"], p_rate, p_runs))
             for label, rates, runs_ in rows:
                 print(f"  {label:9s} pts/s  min {rates[0]:>10,.0f}  median {statistics.median(rates):>10,.0f}"
@@ -354,6 +385,10 @@ def main():
                 ratios = sorted(p[0] / z[0] for z, p in zip(z_runs[w], p_runs))
                 print(f"  ratio zelvo x{w}/{case['tool']} (same run)  min {ratios[0]:.2f}  median "
                       f"{statistics.median(ratios):.2f}  max {ratios[-1]:.2f}")
+            for w in worker_counts if with_before else []:
+                gains = sorted(b[0] / z[0] for b, z in zip(b_runs[w], z_runs[w]))
+                print(f"  zelvo x{w} against the earlier build (same run)  min {gains[0]:.2f}  median "
+                      f"{statistics.median(gains):.2f}  max {gains[-1]:.2f}")
             for w in worker_counts[1:]:
                 speedups = sorted(one[0] / many[0] for one, many in zip(z_runs[worker_counts[0]], z_runs[w]))
                 print(f"  zelvo x{w} against x{worker_counts[0]} (same run)  min {speedups[0]:.2f}  median "
@@ -377,7 +412,7 @@ def main():
             print(f"  {name:8s} zelvo {z:>10,.0f} pts/s   PROJ {p:>10,.0f} pts/s   ratio {ratio:.2f}   "
                   f"zelvo RSS {rss:.1f} MB")
         if args.starts > 0:
-            starts(zelvo, work, env, core, args.starts)
+            starts(zelvo, work, env, core, args.starts, before)
     finally:
         if args.keep:
             print(f"kept {folder}")
