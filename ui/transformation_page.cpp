@@ -386,6 +386,8 @@ void CZelvoPage::refresh() {
             // A filter's text goes back to the choice.
             if (list->isEditable() && list->currentText() != list->itemText(list->currentIndex()))
                 list->setEditText(list->itemText(list->currentIndex()));
+            // A long name shows its beginning.
+            if (list->isEditable() && !list->lineEdit()->hasFocus()) list->lineEdit()->setCursorPosition(0);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             if (button->isCheckable()) button->setChecked(model_->checked(id));
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
