@@ -190,8 +190,9 @@ def proj_values(path):
     return values
 
 
-def compare(case, zelvo_out, proj_out, columns, tolerance):
-    """Largest differences of E, N (and the altitude when columns is 3) between the results."""
+def compare(case, zelvo_out, proj_out, columns, tolerance, degrees=False):
+    """Largest differences of E, N (and the altitude when columns is 3) between the results; of the
+    latitude and longitude when degrees (told in millimetres on the ground, about 111 km a degree)."""
     z = zelvo_values(zelvo_out)
     p = proj_values(proj_out)
     if len(z) != len(p):
@@ -204,8 +205,9 @@ def compare(case, zelvo_out, proj_out, columns, tolerance):
             if not d <= worst[k]:
                 worst[k], where[k] = d, i
     failed = [k for k in range(columns) if not worst[k] <= tolerance]
-    names = ["E", "N", "altitude"]
-    text = ", ".join(f"{names[k]} {worst[k] * 1000:.3f} mm" for k in range(columns))
+    names = ["latitude", "longitude"] if degrees else ["E", "N", "altitude"]
+    to_mm = 1.11e8 if degrees else 1000
+    text = ", ".join(f"{names[k]} {worst[k] * to_mm:.3f} mm" for k in range(columns))
     if failed:
         k = failed[0]
         raise SystemExit(f"{case}: results differ: {text}; line {where[k] + 1}: zelvo {z[where[k]]}, "
@@ -256,7 +258,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--seed", type=int, default=20260)
     parser.add_argument("--core", type=int, default=None, help="CPU to pin both programs to (default: the last)")
-    parser.add_argument("--cases", default="standard,registry,grid,geoid")
+    parser.add_argument("--cases", default="standard,wgs84,registry,grid,geoid")
     parser.add_argument("--starts", type=int, default=30,
                         help="single-point runs timed for the start-up figures (0: none)")
     parser.add_argument("--workers", default=f"1,{os.cpu_count()}",
@@ -293,14 +295,26 @@ def main():
                 proj=["cs2cs", "-f", "%.6f"] + f"{L2E} +towgs84=-168,-60,320 +to {L93} +towgs84=0,0,0".split(),
                 columns=2,
                 tool="cs2cs"),
-            "registry": dict(
-                title="the standard case by EPSG codes: EPSG:27572 (NTF) -> EPSG:2154 (RGF93 v1)",
+            # The same transformation by catalogue numbers and by EPSG codes: NTF Lambert II étendu
+            # to WGS 84 geographic coordinates, one three-parameter step either way (EPSG:1193).
+            "wgs84": dict(
+                title="NTF Lambert II étendu -> WGS 84 degrees, by catalogue numbers",
                 input="l2e",
-                zelvo=["-type", "1", "-sys1", "EPSG:4275", "-sys2", "EPSG:4171", "-typcoor1", "3", "EPSG:27572",
-                       "-f1", "1"],
-                zelvo_arrival=["-typcoor2", "3", "EPSG:2154", "-f2", "1"],
-                proj=["cs2cs", "-f", "%.6f"] + f"{L2E} +towgs84=-168,-60,320 +to {L93} +towgs84=0,0,0".split(),
+                zelvo=["-type", "1", "-sys1", "2", "-sys2", "4", "-typcoor1", "3", "6", "-f1", "1"],
+                zelvo_arrival=["-typcoor2", "2", "2", "1", "-f2", "5"],
+                proj=["cs2cs", "-s", "-f", "%.10f"] + f"{L2E} +towgs84=-168,-60,320 +to +proj=longlat +datum=WGS84".split(),
                 columns=2,
+                tolerance=1e-8,
+                tool="cs2cs"),
+            "registry": dict(
+                title="the same by EPSG codes: EPSG:27572 (NTF (Paris) / Lambert zone II) -> EPSG:4326",
+                input="l2e",
+                zelvo=["-type", "1", "-sys1", "EPSG:4275", "-sys2", "EPSG:4326", "-typcoor1", "3", "EPSG:27572",
+                       "-f1", "1"],
+                zelvo_arrival=["-typcoor2", "2", "2", "EPSG:8901", "-f2", "5"],
+                proj=["cs2cs", "-s", "-f", "%.10f"] + f"{L2E} +towgs84=-168,-60,320 +to +proj=longlat +datum=WGS84".split(),
+                columns=2,
+                tolerance=1e-8,
                 tool="cs2cs"),
             "grid": dict(
                 title="NTF Lambert II étendu -> RGF93 Lambert 93, grid ntf_rgf93_3d",
@@ -364,7 +378,7 @@ def main():
                     if with_before and digest_of(bout) != digest:
                         raise SystemExit(f"{name}: the earlier build x{w} wrote another arrival file")
                 p_runs.append(run(case["proj"], proj, env_proj, core, stdin_path=pin, stdout_path=pout))
-            agreement = compare(name, zout, pout, case["columns"], 0.001)
+            agreement = compare(name, zout, pout, case["columns"], case.get("tolerance", 0.001), "tolerance" in case)
             p_rate = sorted(args.points / r[0] for r in p_runs)
             print(f"\n[{name}] {case['title']}")
             print(f"  agreement with PROJ (largest differences): {agreement}")
