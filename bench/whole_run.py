@@ -308,14 +308,9 @@ def main():
                 tool="cs2cs"),
             "registry": dict(
                 title="the same by EPSG codes: EPSG:27572 (NTF (Paris) / Lambert zone II) -> EPSG:4326",
-                input="l2e",
                 zelvo=["-type", "1", "-sys1", "EPSG:4275", "-sys2", "EPSG:4326", "-typcoor1", "3", "EPSG:27572",
                        "-f1", "1"],
-                zelvo_arrival=["-typcoor2", "2", "2", "EPSG:8901", "-f2", "5"],
-                proj=["cs2cs", "-s", "-f", "%.10f"] + f"{L2E} +towgs84=-168,-60,320 +to +proj=longlat +datum=WGS84".split(),
-                columns=2,
-                tolerance=1e-8,
-                tool="cs2cs"),
+                zelvo_arrival=["-typcoor2", "2", "2", "EPSG:8901", "-f2", "5"]),
             "grid": dict(
                 title="NTF Lambert II étendu -> RGF93 Lambert 93, grid ntf_rgf93_3d",
                 input="l2e",
@@ -338,6 +333,7 @@ def main():
                 columns=3,
                 tool="cct"),
         }
+        cases["registry"] = {**cases["wgs84"], **cases["registry"]}
         print(f"{args.points} points, {args.runs} runs per program, pinned to CPU {core}")
         print(f"zelvo: {zelvo}")
         print(f"PROJ: {subprocess.run(['cs2cs'], capture_output=True, text=True).stderr.splitlines()[0]}")

@@ -175,6 +175,16 @@ std::string sideFileFolderOf(const Catalogue& catalogue, const std::string& grid
     return {};
 }
 
+// The registry's NTv2 transformations: code, source and target datums, the registry's grid name,
+// PROJ's name of the file and the older name Debian's proj-data ships.
+constexpr const char* kNtv2Transformations =
+    "SELECT g.code, s.datum_code, t.datum_code, g.grid_name, ga.proj_grid_name, ga.old_proj_grid_name "
+    "FROM grid_transformation g "
+    "JOIN geodetic_crs s ON s.auth_name = g.source_crs_auth_name AND s.code = g.source_crs_code "
+    "JOIN geodetic_crs t ON t.auth_name = g.target_crs_auth_name AND t.code = g.target_crs_code "
+    "LEFT JOIN grid_alternatives ga ON ga.original_grid_name = g.grid_name "
+    "WHERE g.auth_name = 'EPSG' AND g.deprecated = 0 AND g.method_code = 9615";
+
 // Registry grids whose file holds the shifts from the transformation's target to its source: the
 // registry names the French grid after its RGF93-to-NTF transformations, but the file IGN
 // publishes shifts NTF coordinates to RGF93.
@@ -519,20 +529,16 @@ int Registry::addDirectTransformations(Catalogue& catalogue, int systemA, int sy
 
 int Registry::addGridTransformations(Catalogue& catalogue, int systemA, int systemB) {
     const int datumA = systemA - kRegistryNumbers, datumB = systemB - kRegistryNumbers;
-    Query q(db_, "SELECT g.code, s.datum_code, g.grid_name, ga.proj_grid_name, ga.old_proj_grid_name "
-                 "FROM grid_transformation g "
-                 "JOIN geodetic_crs s ON s.auth_name = g.source_crs_auth_name AND s.code = g.source_crs_code "
-                 "JOIN geodetic_crs t ON t.auth_name = g.target_crs_auth_name AND t.code = g.target_crs_code "
-                 "LEFT JOIN grid_alternatives ga ON ga.original_grid_name = g.grid_name "
-                 "WHERE g.auth_name = 'EPSG' AND g.deprecated = 0 AND g.method_code = 9615 "
-                 "AND ((s.datum_code = ? AND t.datum_code = ?) OR (s.datum_code = ? AND t.datum_code = ?)) "
-                 "ORDER BY g.accuracy IS NULL, g.accuracy, g.code");
+    Query q(db_, (std::string(kNtv2Transformations) +
+                  " AND ((s.datum_code = ? AND t.datum_code = ?) OR (s.datum_code = ? AND t.datum_code = ?)) "
+                  "ORDER BY g.accuracy IS NULL, g.accuracy, g.code")
+                     .c_str());
     q.bind(datumA).bind(datumB).bind(datumB).bind(datumA);
     int added = 0;
     while (q.next()) {
-        const std::string path = installedGrid(q.text(4), q.text(3), q.text(2));
+        const std::string path = installedGrid(q.text(5), q.text(4), q.text(3));
         if (path.empty()) continue;
-        const bool sourceIsA = (q.integer(1) == datumA) != shiftsTargetToSource(q.text(2));
+        const bool sourceIsA = (q.integer(1) == datumA) != shiftsTargetToSource(q.text(3));
         const int from = sourceIsA ? systemA : systemB, to = sourceIsA ? systemB : systemA;
         if (std::any_of(catalogue.grids3D.begin(), catalogue.grids3D.end(), [&](const Grid3DEntry& e) {
                 return e.fileName == path && e.regNumberA == from && e.regNumberB == to;
@@ -697,16 +703,11 @@ RegistryListing Registry::listing() {
         const int a = systemOf(helmert.integer(0)), b = systemOf(helmert.integer(1));
         if (a != b && best.contains(a) && best.contains(b)) listing.helmertLinks.insert(orderedPair(a, b));
     }
-    Query grid(db_, "SELECT s.datum_code, t.datum_code, g.grid_name, ga.proj_grid_name, ga.old_proj_grid_name "
-                    "FROM grid_transformation g "
-                    "JOIN geodetic_crs s ON s.auth_name = g.source_crs_auth_name AND s.code = g.source_crs_code "
-                    "JOIN geodetic_crs t ON t.auth_name = g.target_crs_auth_name AND t.code = g.target_crs_code "
-                    "LEFT JOIN grid_alternatives ga ON ga.original_grid_name = g.grid_name "
-                    "WHERE g.auth_name = 'EPSG' AND g.deprecated = 0 AND g.method_code = 9615");
+    Query grid(db_, kNtv2Transformations);
     while (grid.next()) {
-        const int a = systemOf(grid.integer(0)), b = systemOf(grid.integer(1));
+        const int a = systemOf(grid.integer(1)), b = systemOf(grid.integer(2));
         if (a != b && best.contains(a) && best.contains(b) && !listing.gridLinks.contains(orderedPair(a, b)) &&
-            !installedGrid(grid.text(4), grid.text(3), grid.text(2)).empty())
+            !installedGrid(grid.text(5), grid.text(4), grid.text(3)).empty())
             listing.gridLinks.insert(orderedPair(a, b));
     }
 

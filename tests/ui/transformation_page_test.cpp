@@ -127,12 +127,16 @@ QStringList entriesOf(const QComboBox* list) {
 }
 
 // Replaces the text of an edit by typing.
-void type(QWidget* page, int id, const QString& text) {
-    auto* edit = control<QLineEdit>(page, id);
-    QVERIFY2(edit != nullptr, qPrintable(QStringLiteral("no edit %1").arg(id)));
+void type(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+void type(QWidget* page, int id, const QString& text) {
+    auto* edit = control<QLineEdit>(page, id);
+    QVERIFY2(edit != nullptr, qPrintable(QStringLiteral("no edit %1").arg(id)));
+    type(edit, text);
 }
 
 void click(QWidget* page, int id) { control<QAbstractButton>(page, id)->click(); }
@@ -500,12 +504,7 @@ private slots:
         PageWindow w(defaultData(), kBothPages, /*withRegistry=*/true);
         QVERIFY(w.loaded);
         CZelvoPage* page = w.page(Page::Standard);
-        const auto typeInto = [page](int id, const QString& text) {
-            QLineEdit* edit = control<QComboBox>(page, id)->lineEdit();
-            edit->selectAll();
-            QTest::keyClick(edit, Qt::Key_Backspace);
-            QTest::keyClicks(edit, text);
-        };
+        const auto typeInto = [page](int id, const QString& text) { type(control<QComboBox>(page, id)->lineEdit(), text); };
         const auto offered = [page](int id) {
             QStringList names;
             const QAbstractItemModel* model = control<QComboBox>(page, id)->completer()->model();
@@ -869,9 +868,7 @@ private slots:
             saveWidget(r.dialog.get(), QStringLiteral("registry-result"));
             QLineEdit* filter = control<QComboBox>(registryPage, 1008)->lineEdit();
             filter->setFocus();
-            filter->selectAll();
-            QTest::keyClick(filter, Qt::Key_Backspace);
-            QTest::keyClicks(filter, "lambert 93");
+            type(filter, QStringLiteral("lambert 93"));
             saveWidget(r.dialog.get(), QStringLiteral("registry-filter-typed"));
             saveWidget(control<QComboBox>(registryPage, 1008)->completer()->popup(), QStringLiteral("registry-filter-list"));
         }
