@@ -131,6 +131,21 @@ CZone areaOfUse(sqlite3* db, const char* table, int code, int system, int projec
     return zone;
 }
 
+RegistryError refused(RegistryRefusal reason, int code, int method = 0) {
+    RegistryError error;
+    error.reason = reason;
+    error.code = code;
+    error.method = method;
+    return error;
+}
+
+RegistryError refused(RegistryRefusal reason, const std::string& path) {
+    RegistryError error;
+    error.reason = reason;
+    error.detail = path;
+    return error;
+}
+
 bool hasRecord(const auto& list, int number) { return findByNumber(list, number) != nullptr; }
 
 // The datum whose system stands for a datum: the datum itself, or, for a datum the registry
@@ -225,21 +240,22 @@ int registryCode(std::string_view text) {
     return static_cast<int>(code);
 }
 
-std::unique_ptr<Registry> Registry::open(const std::string& path, std::string& message) {
+std::unique_ptr<Registry> Registry::open(const std::string& path, RegistryError& error) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
-        message = "Registre EPSG introuvable : " + path;
+        error = refused(RegistryRefusal::Absent, path);
         return nullptr;
     }
     std::unique_ptr<Registry> registry(new Registry(db));
     Query q(db, "SELECT value FROM metadata WHERE key = 'DATABASE.LAYOUT.VERSION.MAJOR'");
     if (!q.next()) {
-        message = "Registre EPSG illisible : " + path;
+        error = refused(RegistryRefusal::Unreadable, path);
         return nullptr;
     }
     if (q.integer(0) != 1) {
-        message = "Registre EPSG d'une version inconnue (" + q.text(0) + ") : " + path;
+        error = refused(RegistryRefusal::UnknownLayout, path);
+        error.version = q.text(0);
         return nullptr;
     }
     return registry;
@@ -247,7 +263,7 @@ std::unique_ptr<Registry> Registry::open(const std::string& path, std::string& m
 
 Registry::~Registry() { sqlite3_close(db_); }
 
-int Registry::addMeridian(Catalogue& catalogue, int code, std::string& message) {
+int Registry::addMeridian(Catalogue& catalogue, int code, RegistryError& error) {
     if (code == kGreenwichCode) {
         if (!hasRecord(catalogue.meridians, 1)) {
             CLgo greenwich;
@@ -263,11 +279,11 @@ int Registry::addMeridian(Catalogue& catalogue, int code, std::string& message) 
     Query q(db_, "SELECT name, longitude, uom_code, deprecated FROM prime_meridian WHERE auth_name = 'EPSG' AND code = ?");
     q.bind(code);
     if (!q.next()) {
-        message = "EPSG:" + std::to_string(code) + " : ce code n'est pas un méridien du registre";
+        error = refused(RegistryRefusal::NotAMeridian, code);
         return 0;
     }
     if (q.integer(3) != 0) {
-        message = "EPSG:" + std::to_string(code) + " : méridien abandonné par le registre";
+        error = refused(RegistryRefusal::DeprecatedMeridian, code);
         return 0;
     }
     CLgo meridian;
@@ -284,7 +300,7 @@ int Registry::addMeridian(Catalogue& catalogue, int code, std::string& message) 
     } else {
         const auto value = degrees(db_, q.real(1), uom);
         if (!value) {
-            message = "EPSG:" + std::to_string(code) + " : unité d'angle inconnue";
+            error = refused(RegistryRefusal::UnknownAngleUnit, code);
             return 0;
         }
         meridian.unit = 2;
@@ -294,16 +310,15 @@ int Registry::addMeridian(Catalogue& catalogue, int code, std::string& message) 
     return number;
 }
 
-int Registry::addSystem(Catalogue& catalogue, int code, std::string& message) {
-    const std::string name = "EPSG:" + std::to_string(code);
+int Registry::addSystem(Catalogue& catalogue, int code, RegistryError& error) {
     Query c(db_, "SELECT datum_code, deprecated FROM geodetic_crs WHERE auth_name = 'EPSG' AND code = ?");
     c.bind(code);
     if (!c.next()) {
-        message = name + " : ce code n'est pas un système géodésique du registre";
+        error = refused(RegistryRefusal::NotAGeodeticCrs, code);
         return 0;
     }
     if (c.integer(1) != 0) {
-        message = name + " : système abandonné par le registre";
+        error = refused(RegistryRefusal::DeprecatedSystem, code);
         return 0;
     }
     const int datum = systemDatum(db_, c.integer(0));
@@ -311,7 +326,7 @@ int Registry::addSystem(Catalogue& catalogue, int code, std::string& message) {
                    "WHERE auth_name = 'EPSG' AND code = ?");
     crs.bind(datum);
     if (!crs.next()) {
-        message = name + " : ce code n'est pas un système géodésique du registre";
+        error = refused(RegistryRefusal::NotAGeodeticCrs, code);
         return 0;
     }
     const int number = kRegistryNumbers + datum;
@@ -325,7 +340,7 @@ int Registry::addSystem(Catalogue& catalogue, int code, std::string& message) {
         q.bind(ellipsoidCode);
         const auto metres = q.next() ? metresPerUnit(db_, q.integer(2)) : std::nullopt;
         if (!metres) {
-            message = name + " : ellipsoïde illisible dans le registre";
+            error = refused(RegistryRefusal::UnreadableEllipsoid, code);
             return 0;
         }
         CElg e;
@@ -343,7 +358,7 @@ int Registry::addSystem(Catalogue& catalogue, int code, std::string& message) {
         }
         catalogue.ellipsoids.push_back(e);
     }
-    const int meridianNumber = addMeridian(catalogue, crs.integer(4), message);
+    const int meridianNumber = addMeridian(catalogue, crs.integer(4), error);
     if (meridianNumber == 0) return 0;
 
     // Three-dimensional when the registry has a 3-D or geocentric CRS of the datum.
@@ -371,8 +386,7 @@ int Registry::addSystem(Catalogue& catalogue, int code, std::string& message) {
     return number;
 }
 
-int Registry::addProjection(Catalogue& catalogue, int code, int systemNumber, std::string& message) {
-    const std::string name = "EPSG:" + std::to_string(code);
+int Registry::addProjection(Catalogue& catalogue, int code, int systemNumber, RegistryError& error) {
     const int number = kRegistryNumbers + code;
     if (hasRecord(catalogue.projections, number)) return number;
     Query crs(db_, "SELECT p.name, p.deprecated, g.datum_code, p.coordinate_system_code, c.method_code, "
@@ -386,20 +400,20 @@ int Registry::addProjection(Catalogue& catalogue, int code, int systemNumber, st
                    "WHERE p.auth_name = 'EPSG' AND p.code = ?");
     crs.bind(code);
     if (!crs.next()) {
-        message = name + " : ce code n'est pas une projection du registre";
+        error = refused(RegistryRefusal::NotAProjectedCrs, code);
         return 0;
     }
     if (crs.integer(1) != 0) {
-        message = name + " : projection abandonnée par le registre";
+        error = refused(RegistryRefusal::DeprecatedProjection, code);
         return 0;
     }
     if (kRegistryNumbers + systemDatum(db_, crs.integer(2)) != systemNumber) {
-        message = name + " : projection d'un autre système";
+        error = refused(RegistryRefusal::ProjectionOfAnotherSystem, code);
         return 0;
     }
     const int method = crs.integer(4);
     if (!isEpsgMethodKind(method)) {
-        message = name + " : méthode de projection non prise en charge (EPSG:" + std::to_string(method) + ")";
+        error = refused(RegistryRefusal::UnsupportedMethod, code, method);
         return 0;
     }
     // The linear unit of the coordinates: that of the first axis, easting and northing alike.
@@ -409,12 +423,12 @@ int Registry::addProjection(Catalogue& catalogue, int code, int systemNumber, st
     const int linearUnit = axis.next() ? axis.integer(0) : 0;
     const auto axisMetres = linearUnitMetres(linearUnit) > 0.0 ? metresPerUnit(db_, linearUnit) : std::nullopt;
     if (!axisMetres) {
-        message = name + " : unité linéaire non prise en charge";
+        error = refused(RegistryRefusal::UnsupportedLinearUnit, code);
         return 0;
     }
     // Longitudes of origin count from the prime meridian of the base CRS's own datum (Paris for
     // NTF (Paris) / Lambert zone II), which may not be its system's.
-    const int meridianNumber = addMeridian(catalogue, primeMeridianOf(db_, crs.integer(2)), message);
+    const int meridianNumber = addMeridian(catalogue, primeMeridianOf(db_, crs.integer(2)), error);
     if (meridianNumber == 0) return 0;
     CPrc p;
     p.number = number;
@@ -444,14 +458,14 @@ int Registry::addProjection(Catalogue& catalogue, int code, int systemNumber, st
         if (angle != nullptr) {
             const auto d = degrees(db_, value, uom);
             if (!d) {
-                message = name + " : unité d'angle inconnue";
+                error = refused(RegistryRefusal::UnknownAngleUnit, code);
                 return 0;
             }
             *angle = *d;
         } else if (length != nullptr) {
             const auto metres = metresPerUnit(db_, uom);
             if (!metres) {
-                message = name + " : unité linéaire non prise en charge";
+                error = refused(RegistryRefusal::UnsupportedLinearUnit, code);
                 return 0;
             }
             *length = uom == linearUnit ? value : value * *metres / *axisMetres;
@@ -467,7 +481,7 @@ int Registry::addTransformations(Catalogue& catalogue, int systemA, int systemB)
     const int direct = addDirectTransformations(catalogue, systemA, systemB);
     if (direct > 0 || systemA == kWgs84System || systemB == kWgs84System) return direct;
     // None links the two datums: through WGS 84, as PROJ does.
-    std::string unused;
+    RegistryError unused;
     if (addSystem(catalogue, 4326, unused) != kWgs84System) return 0;
     return addDirectTransformations(catalogue, systemA, kWgs84System) +
            addDirectTransformations(catalogue, kWgs84System, systemB);
@@ -570,18 +584,17 @@ int Registry::addGridTransformations(Catalogue& catalogue, int systemA, int syst
     return added;
 }
 
-int Registry::addVerticalSystem(Catalogue& catalogue, int code, std::string& message) {
-    const std::string name = "EPSG:" + std::to_string(code);
+int Registry::addVerticalSystem(Catalogue& catalogue, int code, RegistryError& error) {
     const int number = kRegistryNumbers + code;
     if (hasRecord(catalogue.verticalSystems, number)) return number;
     Query crs(db_, "SELECT name, deprecated FROM vertical_crs WHERE auth_name = 'EPSG' AND code = ?");
     crs.bind(code);
     if (!crs.next()) {
-        message = name + " : ce code n'est pas un système vertical du registre";
+        error = refused(RegistryRefusal::NotAVerticalCrs, code);
         return 0;
     }
     if (crs.integer(1) != 0) {
-        message = name + " : système vertical abandonné par le registre";
+        error = refused(RegistryRefusal::DeprecatedVerticalCrs, code);
         return 0;
     }
     Query q(db_, "SELECT g.code, g.source_crs_code, g.grid_name, ga.proj_grid_name, ga.old_proj_grid_name "
@@ -596,7 +609,7 @@ int Registry::addVerticalSystem(Catalogue& catalogue, int code, std::string& mes
     while (q.next()) {
         const std::string path = installedGrid(q.text(4), q.text(3), q.text(2));
         if (path.empty()) continue;
-        std::string unused;
+        RegistryError unused;
         const int system = addSystem(catalogue, q.integer(1), unused);
         if (system == 0) continue;
         Grid1DEntry entry;
@@ -608,7 +621,7 @@ int Registry::addVerticalSystem(Catalogue& catalogue, int code, std::string& mes
         grids.push_back(entry);
     }
     if (grids.empty()) {
-        message = name + " : aucune grille de géoïde de ce système vertical n'est installée";
+        error = refused(RegistryRefusal::NoGeoidGridInstalled, code);
         return 0;
     }
     CRea vertical;
@@ -736,7 +749,7 @@ RegistryChoices::RegistryChoices(std::unique_ptr<Registry> registry, Catalogue& 
 bool RegistryChoices::makeSystem(int number) {
     if (findByNumber(catalogue_.systems, number) != nullptr) return true;
     const RegistryListing::Item* item = listing_.system(number);
-    std::string unused;
+    RegistryError unused;
     return item != nullptr && registry_->addSystem(catalogue_, item->code, unused) == number;
 }
 
@@ -744,7 +757,7 @@ void RegistryChoices::makeProjections(int systemNumber) {
     if (!projectionsMade_.insert(systemNumber).second) return;
     const auto it = listing_.projections.find(systemNumber);
     if (it == listing_.projections.end()) return;
-    std::string unused;
+    RegistryError unused;
     for (const RegistryListing::Item& item : it->second)
         registry_->addProjection(catalogue_, item.code, systemNumber, unused);
 }

@@ -54,24 +54,43 @@ struct RegistryListing {
     bool linked(int type, int systemNumber) const;
 };
 
+// Why the registry could not be read, or refused an object.
+enum class RegistryRefusal {
+    None,
+    Absent, Unreadable, UnknownLayout,  // the database (its path in detail, the layout in version)
+    NotAGeodeticCrs, DeprecatedSystem, UnreadableEllipsoid,
+    NotAProjectedCrs, DeprecatedProjection, ProjectionOfAnotherSystem, UnsupportedMethod, UnsupportedLinearUnit,
+    UnknownAngleUnit,
+    NotAMeridian, DeprecatedMeridian,
+    NotAVerticalCrs, DeprecatedVerticalCrs, NoGeoidGridInstalled,
+};
+
+struct RegistryError {
+    RegistryRefusal reason = RegistryRefusal::None;
+    int code = 0;    // the EPSG code refused
+    int method = 0;  // an unsupported projection method's code
+    std::string detail;   // the database's path
+    std::string version;  // its layout version, when unknown
+};
+
 class Registry {
 public:
-    // Opens the database read only and checks its layout version; null with message when it is
+    // Opens the database read only and checks its layout version; null with the error when it is
     // absent or of a layout this program does not know.
-    static std::unique_ptr<Registry> open(const std::string& path, std::string& message);
+    static std::unique_ptr<Registry> open(const std::string& path, RegistryError& error);
     ~Registry();
     Registry(const Registry&) = delete;
     Registry& operator=(const Registry&) = delete;
 
     // Each adds the records the registry object needs to the catalogue (once) and returns the
-    // number of the system, projection, meridian or vertical system made; 0 with message when the
+    // number of the system, projection, meridian or vertical system made; 0 with the error when the
     // code is unknown, deprecated, of another kind or of a method this program does not support.
     // A geodetic CRS: its datum as a system, with its ellipsoid, prime meridian and area of use.
-    int addSystem(Catalogue& catalogue, int code, std::string& message);
+    int addSystem(Catalogue& catalogue, int code, RegistryError& error);
     // A projected CRS whose base CRS has the datum of the given system.
-    int addProjection(Catalogue& catalogue, int code, int systemNumber, std::string& message);
+    int addProjection(Catalogue& catalogue, int code, int systemNumber, RegistryError& error);
     // A prime meridian.
-    int addMeridian(Catalogue& catalogue, int code, std::string& message);
+    int addMeridian(Catalogue& catalogue, int code, RegistryError& error);
     // The seven-parameter transformations of the registry between the datums of two registry
     // systems (geocentric translations, position vector, coordinate frame; coordinate frame
     // rotations are made position vector), the most accurate first, as standard transformation
@@ -84,9 +103,9 @@ public:
     int addGridTransformations(Catalogue& catalogue, int systemA, int systemB);
     // A vertical CRS whose geoid grid (a geographic 3-D to gravity-related height transformation
     // of the registry) lies in PROJ's folders: a vertical system, with a 1-D grid entry on the
-    // system of each such grid; 0 with message when the code is unknown, deprecated, of another
+    // system of each such grid; 0 with the error when the code is unknown, deprecated, of another
     // kind, or when no grid of it is installed.
-    int addVerticalSystem(Catalogue& catalogue, int code, std::string& message);
+    int addVerticalSystem(Catalogue& catalogue, int code, RegistryError& error);
 
     RegistryListing listing();
 

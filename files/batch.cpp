@@ -142,7 +142,8 @@ BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sha
     if (hasRegistryCodes(r)) {
         std::string refusal;
         if (context.registryCatalogue == nullptr) refusal = texts::kRegistryCodesNotTaken;
-        else if (!resolveRegistryCodes(r, *context.registryCatalogue, refusal)) refusal += " !";
+        else if (RegistryError error; !resolveRegistryCodes(r, *context.registryCatalogue, error))
+            refusal = registryErrorText(error) + " !";
         if (!refusal.empty()) {
             ui.message(refusal, MessageIcon::Error);
             return BatchOutcome::Refused;

@@ -44,7 +44,7 @@ public:
     explicit QtWindowMode(WindowUserInterface& ui) : ui_(ui) {}
     void createMainWindow(CZelvoApp& app) override {
         ui_.setProgressCaption(app.title);
-        std::string unreadable;
+        RegistryError unreadable;
         if (auto registry = Registry::open(registryPath(), unreadable))
             app.registry = std::make_unique<RegistryChoices>(std::move(registry), app.catalogue);
         dialog_ = std::make_unique<CZelvoDlg>(app, ui_);

@@ -74,7 +74,7 @@ struct PageWindow {
         app.log.open(dir.file("log.txt"));
         ui.answer = true;
         if (withRegistry) {
-            std::string message;
+            RegistryError message;
             auto registry = Registry::open(registryPath(), message);
             loaded = loaded && registry != nullptr;
             if (registry != nullptr) app.registry = std::make_unique<RegistryChoices>(std::move(registry), app.catalogue);

@@ -61,9 +61,9 @@ protected:
         EXPECT_EQ(loadedCatalogue.status, CatalogueLoadStatus::Loaded) << loadedCatalogue.message;
         // As at start-up: the side files of PROJ's grids are those of the default data.
         catalogue.gridSideFileFolders = {embeddedDataDirectory()};
-        std::string message;
+        RegistryError message;
         auto registry = Registry::open(registryPath(), message);
-        EXPECT_NE(registry, nullptr) << message;
+        EXPECT_NE(registry, nullptr) << message.detail;
         registry_ = std::make_unique<RegistryChoices>(std::move(registry), catalogue);
         if (app != nullptr) services_ = std::make_unique<ApplicationServices>(*app);
         settings_ = loaded;
