@@ -724,6 +724,23 @@ RegistryListing Registry::listing() {
             listing.gridLinks.insert(orderedPair(a, b));
     }
 
+    Query vertical(db_, "SELECT v.code, v.name, s.datum_code, g.grid_name, ga.proj_grid_name, ga.old_proj_grid_name "
+                        "FROM grid_transformation g "
+                        "JOIN vertical_crs v ON v.auth_name = g.target_crs_auth_name AND v.code = g.target_crs_code "
+                        "JOIN geodetic_crs s ON s.auth_name = g.source_crs_auth_name AND s.code = g.source_crs_code "
+                        "LEFT JOIN grid_alternatives ga ON ga.original_grid_name = g.grid_name "
+                        "WHERE g.auth_name = 'EPSG' AND g.deprecated = 0 AND v.deprecated = 0 "
+                        "AND g.method_name LIKE 'Geographic3D to GravityRelatedHeight%' ORDER BY v.code");
+    while (vertical.next()) {
+        const int system = systemOf(vertical.integer(2));
+        if (!best.contains(system) || installedGrid(vertical.text(5), vertical.text(4), vertical.text(3)).empty())
+            continue;
+        const int code = vertical.integer(0);
+        if (listing.verticals.empty() || listing.verticals.back().item.code != code)
+            listing.verticals.push_back({{kRegistryNumbers + code, code, vertical.text(1)}, {}});
+        listing.verticals.back().systems.insert(system);
+    }
+
     Query projected(db_, "SELECT p.code, p.name, g.datum_code, c.method_code, "
                          "(SELECT a.uom_code FROM axis a WHERE a.coordinate_system_auth_name = 'EPSG' "
                          "AND a.coordinate_system_code = p.coordinate_system_code ORDER BY a.coordinate_system_order "
@@ -760,6 +777,12 @@ void RegistryChoices::makeProjections(int systemNumber) {
     RegistryError unused;
     for (const RegistryListing::Item& item : it->second)
         registry_->addProjection(catalogue_, item.code, systemNumber, unused);
+}
+
+void RegistryChoices::makeVertical(int number) {
+    if (findByNumber(catalogue_.verticalSystems, number) != nullptr) return;
+    RegistryError unused;
+    registry_->addVerticalSystem(catalogue_, number - kRegistryNumbers, unused);
 }
 
 void RegistryChoices::makeLink(int type, int systemA, int systemB) {

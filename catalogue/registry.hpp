@@ -44,6 +44,13 @@ struct RegistryListing {
     // and those that an NTv2 grid installed in PROJ's folders links.
     std::set<std::pair<int, int>> helmertLinks, gridLinks;
     std::map<int, std::vector<Item>> projections;  // by system number
+    // The vertical CRS whose geoid grid is installed in PROJ's folders, with the systems of their
+    // grids.
+    struct Vertical {
+        Item item;
+        std::set<int> systems;
+    };
+    std::vector<Vertical> verticals;
 
     const Item* system(int number) const;
     // The systems a run of the given transformation type (1 standard, 2 grid) can reach from a
@@ -126,6 +133,8 @@ public:
     bool makeSystem(int number);
     // The records of every listed projection of a system made before.
     void makeProjections(int systemNumber);
+    // The records of a listed vertical system, with its geoid grids.
+    void makeVertical(int number);
     // The transformations of the given type between two systems made before.
     void makeLink(int type, int systemA, int systemB);
 

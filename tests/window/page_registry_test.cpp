@@ -256,5 +256,41 @@ TEST_F(PageRegistryTest, ATypedPointIsComputedAsCs2csComputesIt) {
     }
 }
 
+TEST_F(PageRegistryTest, AVerticalCrsWithAnInstalledGeoidGridGivesAltitudesAsCs2csDoes) {
+    if (!std::ifstream("/usr/share/proj/egm96_15.gtx"))
+        ZELVO_MISSING_PREREQUISITE("egm96_15.gtx is not installed (Debian package proj-data)");
+    CZelvoApp app;
+    app.ui = &ui_;
+    PageModel& p = page(1, {}, &app);
+    // The registry's vertical CRS whose grid lies on a listed system; NGF-IGN69, whose grids
+    // proj-data does not carry, is not offered.
+    const Names verticals = p.entries(kVerticalSystems);
+    EXPECT_TRUE(has(verticals, "EGM96 height (EPSG:5773)"));
+    EXPECT_FALSE(has(verticals, "NGF-IGN69 height (EPSG:5720)"));
+
+    p.matchChosen(kDepartureSystems, "4326");
+    chooseCode(p, kDepartureTypes, kGeographic);
+    p.matchChosen(kArrivalSystems, "4326");
+    chooseCode(p, kArrivalTypes, kGeographic);
+    p.clicked(kHeightRadio);
+    choose(p, kVerticalSystems, "EGM96 height (EPSG:5773)");
+    p.setText(kDepartureX, "5");
+    p.setText(kDepartureY, "45");
+    p.setText(kDepartureHeight, "100");
+    p.compute();
+    ASSERT_TRUE(p.resultShown()) << p.comment() << (ui_.messages.empty() ? "" : ui_.messages.back().text);
+
+    const std::string in = work_.file("cs2cs_input.txt");
+    std::ofstream(in) << "45 5 100\n";
+    test::RunOptions cs2cs;
+    cs2cs.program = "/usr/bin/cs2cs";
+    const auto r = test::run({"-f", "%.4f", "EPSG:4979", "EPSG:4326+5773", in}, cs2cs);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream expected(r.out);
+    double lat = 0, lon = 0, altitude = 0;
+    ASSERT_TRUE(expected >> lat >> lon >> altitude) << r.out;
+    EXPECT_NEAR(std::stod(p.text(kArrivalAltitude)), altitude, 0.001);
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -456,8 +456,13 @@ std::vector<ListEntry> PageModel::ruleEntries(int listId) const {
                                std::find(grid.reaNumbers.begin(), grid.reaNumbers.end(), vertical.number) !=
                                    grid.reaNumbers.end();
                     });
-                if (usable) names.push_back({vertical.number, vertical.name});
+                if (usable && !isRegistryNumber(vertical.number)) names.push_back({vertical.number, vertical.name});
             }
+            if (registry_ != nullptr)
+                for (const RegistryListing::Vertical& vertical : registry_->listing().verticals)
+                    if (std::any_of(systems.begin(), systems.end(),
+                                    [&](int system) { return vertical.systems.contains(system); }))
+                        names.push_back(registryEntry(vertical.item));
             break;
         }
         case kDepartureFormats:
