@@ -2,12 +2,14 @@
 // The application object and start-up: working directory, program name, configuration file,
 // start-up keys, catalogue, run mode.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/configuration.hpp"
 #include "catalogue/catalogue.hpp"
+#include "catalogue/registry.hpp"
 #include "files/drivers.hpp"
 #include "files/point_file.hpp"
 #include "files/run_context.hpp"
@@ -39,6 +41,9 @@ public:
     int consoleMode = 0;           // 1 in console mode, 0 in window mode
     int reportRequested = 0;
     Catalogue catalogue;
+    // The EPSG registry as the window lists it (null in console runs, and where proj.db cannot be
+    // read: the window then lists the catalogue alone).
+    std::unique_ptr<RegistryChoices> registry;
     CGrille1D geoidGrid;        // the current geoid grid, loaded on demand by the drivers
     CGrille3D translationGrid;  // the current 3-D grid, loaded on demand by the drivers
     Out_Fic log;                // "log.txt", created empty when the program is loaded

@@ -190,8 +190,9 @@ def proj_values(path):
     return values
 
 
-def compare(case, zelvo_out, proj_out, columns, tolerance):
-    """Largest differences of E, N (and the altitude when columns is 3) between the results."""
+def compare(case, zelvo_out, proj_out, columns, tolerance, degrees=False):
+    """Largest differences of E, N (and the altitude when columns is 3) between the results; of the
+    latitude and longitude when degrees (told in millimetres on the ground, about 111 km a degree)."""
     z = zelvo_values(zelvo_out)
     p = proj_values(proj_out)
     if len(z) != len(p):
@@ -204,8 +205,9 @@ def compare(case, zelvo_out, proj_out, columns, tolerance):
             if not d <= worst[k]:
                 worst[k], where[k] = d, i
     failed = [k for k in range(columns) if not worst[k] <= tolerance]
-    names = ["E", "N", "altitude"]
-    text = ", ".join(f"{names[k]} {worst[k] * 1000:.3f} mm" for k in range(columns))
+    names = ["latitude", "longitude"] if degrees else ["E", "N", "altitude"]
+    to_mm = 1.11e8 if degrees else 1000
+    text = ", ".join(f"{names[k]} {worst[k] * to_mm:.3f} mm" for k in range(columns))
     if failed:
         k = failed[0]
         raise SystemExit(f"{case}: results differ: {text}; line {where[k] + 1}: zelvo {z[where[k]]}, "
@@ -213,7 +215,7 @@ def compare(case, zelvo_out, proj_out, columns, tolerance):
     return text
 
 
-def starts(zelvo, work, env, core, count):
+def starts(zelvo, work, env, core, count, before=None):
     """Start-up: one point by catalogue numbers, the same point by EPSG codes, and cs2cs with the
     same codes, each run count times (wall time of the whole process, median and spread)."""
     point = ["-E", "600000", "-N", "2200000"]
@@ -224,6 +226,8 @@ def starts(zelvo, work, env, core, count):
                                "-typcoor1", "3", "EPSG:27572", "-typcoor2", "3", "EPSG:2154"] + point, None),
         ("cs2cs, EPSG codes", ["cs2cs", "-f", "%.3f", "EPSG:27572", "EPSG:2154"], "600000 2200000\n"),
     ]
+    if before is not None:
+        commands.insert(0, ("before, catalogue numbers", [before] + commands[0][1][1:], None))
     print(f"\nstart-up: one point, {count} runs each, pinned to CPU {core} (ms: min / median / max)")
     medians = {}
     for label, command, stdin in commands:
@@ -254,18 +258,24 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--seed", type=int, default=20260)
     parser.add_argument("--core", type=int, default=None, help="CPU to pin both programs to (default: the last)")
-    parser.add_argument("--cases", default="standard,registry,grid,geoid")
+    parser.add_argument("--cases", default="standard,wgs84,registry,grid,geoid")
     parser.add_argument("--starts", type=int, default=30,
                         help="single-point runs timed for the start-up figures (0: none)")
     parser.add_argument("--workers", default=f"1,{os.cpu_count()}",
                         help="numbers of zelvo workers to measure (ZELVO_THREADS); 1 runs pinned to one core, "
                              "more on every core")
+    parser.add_argument("--before", default=None,
+                        help="an earlier zelvo to measure in the same run: each case it can run is timed with it "
+                             "too, and its arrival file must be byte for byte the one of --zelvo")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder")
     args = parser.parse_args()
 
     zelvo = os.path.abspath(args.zelvo)
     if not os.access(zelvo, os.X_OK):
         raise SystemExit(f"{zelvo}: not built (bash scripts/build.sh)")
+    before = os.path.abspath(args.before) if args.before else None
+    if before and not os.access(before, os.X_OK):
+        raise SystemExit(f"{before}: not built")
     core = args.core if args.core is not None else max(os.sched_getaffinity(0))
     folder = tempfile.mkdtemp(prefix="zelvo-bench-")
     try:
@@ -285,15 +295,22 @@ def main():
                 proj=["cs2cs", "-f", "%.6f"] + f"{L2E} +towgs84=-168,-60,320 +to {L93} +towgs84=0,0,0".split(),
                 columns=2,
                 tool="cs2cs"),
-            "registry": dict(
-                title="the standard case by EPSG codes: EPSG:27572 (NTF) -> EPSG:2154 (RGF93 v1)",
+            # The same transformation by catalogue numbers and by EPSG codes: NTF Lambert II étendu
+            # to WGS 84 geographic coordinates, one three-parameter step either way (EPSG:1193).
+            "wgs84": dict(
+                title="NTF Lambert II étendu -> WGS 84 degrees, by catalogue numbers",
                 input="l2e",
-                zelvo=["-type", "1", "-sys1", "EPSG:4275", "-sys2", "EPSG:4171", "-typcoor1", "3", "EPSG:27572",
-                       "-f1", "1"],
-                zelvo_arrival=["-typcoor2", "3", "EPSG:2154", "-f2", "1"],
-                proj=["cs2cs", "-f", "%.6f"] + f"{L2E} +towgs84=-168,-60,320 +to {L93} +towgs84=0,0,0".split(),
+                zelvo=["-type", "1", "-sys1", "2", "-sys2", "4", "-typcoor1", "3", "6", "-f1", "1"],
+                zelvo_arrival=["-typcoor2", "2", "2", "1", "-f2", "5"],
+                proj=["cs2cs", "-s", "-f", "%.10f"] + f"{L2E} +towgs84=-168,-60,320 +to +proj=longlat +datum=WGS84".split(),
                 columns=2,
+                tolerance=1e-8,
                 tool="cs2cs"),
+            "registry": dict(
+                title="the same by EPSG codes: EPSG:27572 (NTF (Paris) / Lambert zone II) -> EPSG:4326",
+                zelvo=["-type", "1", "-sys1", "EPSG:4275", "-sys2", "EPSG:4326", "-typcoor1", "3", "EPSG:27572",
+                       "-f1", "1"],
+                zelvo_arrival=["-typcoor2", "2", "2", "EPSG:8901", "-f2", "5"]),
             "grid": dict(
                 title="NTF Lambert II étendu -> RGF93 Lambert 93, grid ntf_rgf93_3d",
                 input="l2e",
@@ -316,6 +333,7 @@ def main():
                 columns=3,
                 tool="cct"),
         }
+        cases["registry"] = {**cases["wgs84"], **cases["registry"]}
         print(f"{args.points} points, {args.runs} runs per program, pinned to CPU {core}")
         print(f"zelvo: {zelvo}")
         print(f"PROJ: {subprocess.run(['cs2cs'], capture_output=True, text=True).stderr.splitlines()[0]}")
@@ -330,21 +348,44 @@ def main():
             worker_counts = [int(w) for w in args.workers.split(",")]
             all_cores = ",".join(str(c) for c in sorted(os.sched_getaffinity(0)))
             z_runs = {w: [] for w in worker_counts}
+            b_runs = {w: [] for w in worker_counts}
             p_runs = []
+            # The earlier build, where it can run this case (EPSG codes are newer than some builds).
+            bout = f"{folder}/{name}_before.txt"
+            bcommand = [bout if word == zout else word for word in zcommand]
+            bcommand[0] = before
+            with_before = before is not None and subprocess.run(
+                bcommand, cwd=work, env=env, stdin=subprocess.DEVNULL, capture_output=True).returncode == 0
+
+            def digest_of(path):
+                with open(path, "rb") as f:
+                    return hashlib.sha256(f.read()).hexdigest()
+
             for _ in range(args.runs):
                 for w in worker_counts:
-                    z_runs[w].append(run(zcommand, work, dict(env, ZELVO_THREADS=str(w)), core if w == 1 else all_cores))
-                    # Every number of workers writes the same bytes.
-                    with open(zout, "rb") as f:
-                        digest = hashlib.sha256(f.read()).hexdigest()
+                    where = core if w == 1 else all_cores
+                    if with_before:
+                        b_runs[w].append(run(bcommand, work, dict(env, ZELVO_THREADS=str(w)), where))
+                    z_runs[w].append(run(zcommand, work, dict(env, ZELVO_THREADS=str(w)), where))
+                    # Every number of workers writes the same bytes, and so does the earlier build.
+                    digest = digest_of(zout)
                     if digests.setdefault(name, digest) != digest:
                         raise SystemExit(f"{name}: zelvo x{w} wrote another arrival file than x{worker_counts[0]}")
+                    if with_before and digest_of(bout) != digest:
+                        raise SystemExit(f"{name}: the earlier build x{w} wrote another arrival file")
                 p_runs.append(run(case["proj"], proj, env_proj, core, stdin_path=pin, stdout_path=pout))
-            agreement = compare(name, zout, pout, case["columns"], 0.001)
+            agreement = compare(name, zout, pout, case["columns"], case.get("tolerance", 0.001), "tolerance" in case)
             p_rate = sorted(args.points / r[0] for r in p_runs)
             print(f"\n[{name}] {case['title']}")
             print(f"  agreement with PROJ (largest differences): {agreement}")
             rows = [(f"zelvo x{w}", sorted(args.points / r[0] for r in z_runs[w]), z_runs[w]) for w in worker_counts]
+            if with_before:
+                rows = [row for w in worker_counts for row in (
+                    (f"before x{w}", sorted(args.points / r[0] for r in b_runs[w]), b_runs[w]),
+                    (f"zelvo x{w}", sorted(args.points / r[0] for r in z_runs[w]), z_runs[w]))]
+                print("  arrival files of the earlier build: byte for byte the same")
+            elif before is not None:
+                print("  the earlier build cannot run this case")
             rows.append((case["tool"], p_rate, p_runs))
             for label, rates, runs_ in rows:
                 print(f"  {label:9s} pts/s  min {rates[0]:>10,.0f}  median {statistics.median(rates):>10,.0f}"
@@ -354,6 +395,10 @@ def main():
                 ratios = sorted(p[0] / z[0] for z, p in zip(z_runs[w], p_runs))
                 print(f"  ratio zelvo x{w}/{case['tool']} (same run)  min {ratios[0]:.2f}  median "
                       f"{statistics.median(ratios):.2f}  max {ratios[-1]:.2f}")
+            for w in worker_counts if with_before else []:
+                gains = sorted(b[0] / z[0] for b, z in zip(b_runs[w], z_runs[w]))
+                print(f"  zelvo x{w} against the earlier build (same run)  min {gains[0]:.2f}  median "
+                      f"{statistics.median(gains):.2f}  max {gains[-1]:.2f}")
             for w in worker_counts[1:]:
                 speedups = sorted(one[0] / many[0] for one, many in zip(z_runs[worker_counts[0]], z_runs[w]))
                 print(f"  zelvo x{w} against x{worker_counts[0]} (same run)  min {speedups[0]:.2f}  median "
@@ -377,7 +422,7 @@ def main():
             print(f"  {name:8s} zelvo {z:>10,.0f} pts/s   PROJ {p:>10,.0f} pts/s   ratio {ratio:.2f}   "
                   f"zelvo RSS {rss:.1f} MB")
         if args.starts > 0:
-            starts(zelvo, work, env, core, args.starts)
+            starts(zelvo, work, env, core, args.starts, before)
     finally:
         if args.keep:
             print(f"kept {folder}")

@@ -131,6 +131,21 @@ CZone areaOfUse(sqlite3* db, const char* table, int code, int system, int projec
     return zone;
 }
 
+RegistryError refused(RegistryRefusal reason, int code, int method = 0) {
+    RegistryError error;
+    error.reason = reason;
+    error.code = code;
+    error.method = method;
+    return error;
+}
+
+RegistryError refused(RegistryRefusal reason, const std::string& path) {
+    RegistryError error;
+    error.reason = reason;
+    error.detail = path;
+    return error;
+}
+
 bool hasRecord(const auto& list, int number) { return findByNumber(list, number) != nullptr; }
 
 // The datum whose system stands for a datum: the datum itself, or, for a datum the registry
@@ -175,6 +190,16 @@ std::string sideFileFolderOf(const Catalogue& catalogue, const std::string& grid
     return {};
 }
 
+// The registry's NTv2 transformations: code, source and target datums, the registry's grid name,
+// PROJ's name of the file and the older name Debian's proj-data ships.
+constexpr const char* kNtv2Transformations =
+    "SELECT g.code, s.datum_code, t.datum_code, g.grid_name, ga.proj_grid_name, ga.old_proj_grid_name "
+    "FROM grid_transformation g "
+    "JOIN geodetic_crs s ON s.auth_name = g.source_crs_auth_name AND s.code = g.source_crs_code "
+    "JOIN geodetic_crs t ON t.auth_name = g.target_crs_auth_name AND t.code = g.target_crs_code "
+    "LEFT JOIN grid_alternatives ga ON ga.original_grid_name = g.grid_name "
+    "WHERE g.auth_name = 'EPSG' AND g.deprecated = 0 AND g.method_code = 9615";
+
 // Registry grids whose file holds the shifts from the transformation's target to its source: the
 // registry names the French grid after its RGF93-to-NTF transformations, but the file IGN
 // publishes shifts NTF coordinates to RGF93.
@@ -215,21 +240,22 @@ int registryCode(std::string_view text) {
     return static_cast<int>(code);
 }
 
-std::unique_ptr<Registry> Registry::open(const std::string& path, std::string& message) {
+std::unique_ptr<Registry> Registry::open(const std::string& path, RegistryError& error) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
-        message = "Registre EPSG introuvable : " + path;
+        error = refused(RegistryRefusal::Absent, path);
         return nullptr;
     }
     std::unique_ptr<Registry> registry(new Registry(db));
     Query q(db, "SELECT value FROM metadata WHERE key = 'DATABASE.LAYOUT.VERSION.MAJOR'");
     if (!q.next()) {
-        message = "Registre EPSG illisible : " + path;
+        error = refused(RegistryRefusal::Unreadable, path);
         return nullptr;
     }
     if (q.integer(0) != 1) {
-        message = "Registre EPSG d'une version inconnue (" + q.text(0) + ") : " + path;
+        error = refused(RegistryRefusal::UnknownLayout, path);
+        error.version = q.text(0);
         return nullptr;
     }
     return registry;
@@ -237,7 +263,7 @@ std::unique_ptr<Registry> Registry::open(const std::string& path, std::string& m
 
 Registry::~Registry() { sqlite3_close(db_); }
 
-int Registry::addMeridian(Catalogue& catalogue, int code, std::string& message) {
+int Registry::addMeridian(Catalogue& catalogue, int code, RegistryError& error) {
     if (code == kGreenwichCode) {
         if (!hasRecord(catalogue.meridians, 1)) {
             CLgo greenwich;
@@ -253,11 +279,11 @@ int Registry::addMeridian(Catalogue& catalogue, int code, std::string& message) 
     Query q(db_, "SELECT name, longitude, uom_code, deprecated FROM prime_meridian WHERE auth_name = 'EPSG' AND code = ?");
     q.bind(code);
     if (!q.next()) {
-        message = "EPSG:" + std::to_string(code) + " : ce code n'est pas un méridien du registre";
+        error = refused(RegistryRefusal::NotAMeridian, code);
         return 0;
     }
     if (q.integer(3) != 0) {
-        message = "EPSG:" + std::to_string(code) + " : méridien abandonné par le registre";
+        error = refused(RegistryRefusal::DeprecatedMeridian, code);
         return 0;
     }
     CLgo meridian;
@@ -274,7 +300,7 @@ int Registry::addMeridian(Catalogue& catalogue, int code, std::string& message) 
     } else {
         const auto value = degrees(db_, q.real(1), uom);
         if (!value) {
-            message = "EPSG:" + std::to_string(code) + " : unité d'angle inconnue";
+            error = refused(RegistryRefusal::UnknownAngleUnit, code);
             return 0;
         }
         meridian.unit = 2;
@@ -284,16 +310,15 @@ int Registry::addMeridian(Catalogue& catalogue, int code, std::string& message) 
     return number;
 }
 
-int Registry::addSystem(Catalogue& catalogue, int code, std::string& message) {
-    const std::string name = "EPSG:" + std::to_string(code);
+int Registry::addSystem(Catalogue& catalogue, int code, RegistryError& error) {
     Query c(db_, "SELECT datum_code, deprecated FROM geodetic_crs WHERE auth_name = 'EPSG' AND code = ?");
     c.bind(code);
     if (!c.next()) {
-        message = name + " : ce code n'est pas un système géodésique du registre";
+        error = refused(RegistryRefusal::NotAGeodeticCrs, code);
         return 0;
     }
     if (c.integer(1) != 0) {
-        message = name + " : système abandonné par le registre";
+        error = refused(RegistryRefusal::DeprecatedSystem, code);
         return 0;
     }
     const int datum = systemDatum(db_, c.integer(0));
@@ -301,7 +326,7 @@ int Registry::addSystem(Catalogue& catalogue, int code, std::string& message) {
                    "WHERE auth_name = 'EPSG' AND code = ?");
     crs.bind(datum);
     if (!crs.next()) {
-        message = name + " : ce code n'est pas un système géodésique du registre";
+        error = refused(RegistryRefusal::NotAGeodeticCrs, code);
         return 0;
     }
     const int number = kRegistryNumbers + datum;
@@ -315,7 +340,7 @@ int Registry::addSystem(Catalogue& catalogue, int code, std::string& message) {
         q.bind(ellipsoidCode);
         const auto metres = q.next() ? metresPerUnit(db_, q.integer(2)) : std::nullopt;
         if (!metres) {
-            message = name + " : ellipsoïde illisible dans le registre";
+            error = refused(RegistryRefusal::UnreadableEllipsoid, code);
             return 0;
         }
         CElg e;
@@ -333,7 +358,7 @@ int Registry::addSystem(Catalogue& catalogue, int code, std::string& message) {
         }
         catalogue.ellipsoids.push_back(e);
     }
-    const int meridianNumber = addMeridian(catalogue, crs.integer(4), message);
+    const int meridianNumber = addMeridian(catalogue, crs.integer(4), error);
     if (meridianNumber == 0) return 0;
 
     // Three-dimensional when the registry has a 3-D or geocentric CRS of the datum.
@@ -361,8 +386,7 @@ int Registry::addSystem(Catalogue& catalogue, int code, std::string& message) {
     return number;
 }
 
-int Registry::addProjection(Catalogue& catalogue, int code, int systemNumber, std::string& message) {
-    const std::string name = "EPSG:" + std::to_string(code);
+int Registry::addProjection(Catalogue& catalogue, int code, int systemNumber, RegistryError& error) {
     const int number = kRegistryNumbers + code;
     if (hasRecord(catalogue.projections, number)) return number;
     Query crs(db_, "SELECT p.name, p.deprecated, g.datum_code, p.coordinate_system_code, c.method_code, "
@@ -376,20 +400,20 @@ int Registry::addProjection(Catalogue& catalogue, int code, int systemNumber, st
                    "WHERE p.auth_name = 'EPSG' AND p.code = ?");
     crs.bind(code);
     if (!crs.next()) {
-        message = name + " : ce code n'est pas une projection du registre";
+        error = refused(RegistryRefusal::NotAProjectedCrs, code);
         return 0;
     }
     if (crs.integer(1) != 0) {
-        message = name + " : projection abandonnée par le registre";
+        error = refused(RegistryRefusal::DeprecatedProjection, code);
         return 0;
     }
     if (kRegistryNumbers + systemDatum(db_, crs.integer(2)) != systemNumber) {
-        message = name + " : projection d'un autre système";
+        error = refused(RegistryRefusal::ProjectionOfAnotherSystem, code);
         return 0;
     }
     const int method = crs.integer(4);
     if (!isEpsgMethodKind(method)) {
-        message = name + " : méthode de projection non prise en charge (EPSG:" + std::to_string(method) + ")";
+        error = refused(RegistryRefusal::UnsupportedMethod, code, method);
         return 0;
     }
     // The linear unit of the coordinates: that of the first axis, easting and northing alike.
@@ -399,12 +423,12 @@ int Registry::addProjection(Catalogue& catalogue, int code, int systemNumber, st
     const int linearUnit = axis.next() ? axis.integer(0) : 0;
     const auto axisMetres = linearUnitMetres(linearUnit) > 0.0 ? metresPerUnit(db_, linearUnit) : std::nullopt;
     if (!axisMetres) {
-        message = name + " : unité linéaire non prise en charge";
+        error = refused(RegistryRefusal::UnsupportedLinearUnit, code);
         return 0;
     }
     // Longitudes of origin count from the prime meridian of the base CRS's own datum (Paris for
     // NTF (Paris) / Lambert zone II), which may not be its system's.
-    const int meridianNumber = addMeridian(catalogue, primeMeridianOf(db_, crs.integer(2)), message);
+    const int meridianNumber = addMeridian(catalogue, primeMeridianOf(db_, crs.integer(2)), error);
     if (meridianNumber == 0) return 0;
     CPrc p;
     p.number = number;
@@ -434,14 +458,14 @@ int Registry::addProjection(Catalogue& catalogue, int code, int systemNumber, st
         if (angle != nullptr) {
             const auto d = degrees(db_, value, uom);
             if (!d) {
-                message = name + " : unité d'angle inconnue";
+                error = refused(RegistryRefusal::UnknownAngleUnit, code);
                 return 0;
             }
             *angle = *d;
         } else if (length != nullptr) {
             const auto metres = metresPerUnit(db_, uom);
             if (!metres) {
-                message = name + " : unité linéaire non prise en charge";
+                error = refused(RegistryRefusal::UnsupportedLinearUnit, code);
                 return 0;
             }
             *length = uom == linearUnit ? value : value * *metres / *axisMetres;
@@ -457,7 +481,7 @@ int Registry::addTransformations(Catalogue& catalogue, int systemA, int systemB)
     const int direct = addDirectTransformations(catalogue, systemA, systemB);
     if (direct > 0 || systemA == kWgs84System || systemB == kWgs84System) return direct;
     // None links the two datums: through WGS 84, as PROJ does.
-    std::string unused;
+    RegistryError unused;
     if (addSystem(catalogue, 4326, unused) != kWgs84System) return 0;
     return addDirectTransformations(catalogue, systemA, kWgs84System) +
            addDirectTransformations(catalogue, kWgs84System, systemB);
@@ -519,20 +543,16 @@ int Registry::addDirectTransformations(Catalogue& catalogue, int systemA, int sy
 
 int Registry::addGridTransformations(Catalogue& catalogue, int systemA, int systemB) {
     const int datumA = systemA - kRegistryNumbers, datumB = systemB - kRegistryNumbers;
-    Query q(db_, "SELECT g.code, s.datum_code, g.grid_name, ga.proj_grid_name, ga.old_proj_grid_name "
-                 "FROM grid_transformation g "
-                 "JOIN geodetic_crs s ON s.auth_name = g.source_crs_auth_name AND s.code = g.source_crs_code "
-                 "JOIN geodetic_crs t ON t.auth_name = g.target_crs_auth_name AND t.code = g.target_crs_code "
-                 "LEFT JOIN grid_alternatives ga ON ga.original_grid_name = g.grid_name "
-                 "WHERE g.auth_name = 'EPSG' AND g.deprecated = 0 AND g.method_code = 9615 "
-                 "AND ((s.datum_code = ? AND t.datum_code = ?) OR (s.datum_code = ? AND t.datum_code = ?)) "
-                 "ORDER BY g.accuracy IS NULL, g.accuracy, g.code");
+    Query q(db_, (std::string(kNtv2Transformations) +
+                  " AND ((s.datum_code = ? AND t.datum_code = ?) OR (s.datum_code = ? AND t.datum_code = ?)) "
+                  "ORDER BY g.accuracy IS NULL, g.accuracy, g.code")
+                     .c_str());
     q.bind(datumA).bind(datumB).bind(datumB).bind(datumA);
     int added = 0;
     while (q.next()) {
-        const std::string path = installedGrid(q.text(4), q.text(3), q.text(2));
+        const std::string path = installedGrid(q.text(5), q.text(4), q.text(3));
         if (path.empty()) continue;
-        const bool sourceIsA = (q.integer(1) == datumA) != shiftsTargetToSource(q.text(2));
+        const bool sourceIsA = (q.integer(1) == datumA) != shiftsTargetToSource(q.text(3));
         const int from = sourceIsA ? systemA : systemB, to = sourceIsA ? systemB : systemA;
         if (std::any_of(catalogue.grids3D.begin(), catalogue.grids3D.end(), [&](const Grid3DEntry& e) {
                 return e.fileName == path && e.regNumberA == from && e.regNumberB == to;
@@ -564,18 +584,17 @@ int Registry::addGridTransformations(Catalogue& catalogue, int systemA, int syst
     return added;
 }
 
-int Registry::addVerticalSystem(Catalogue& catalogue, int code, std::string& message) {
-    const std::string name = "EPSG:" + std::to_string(code);
+int Registry::addVerticalSystem(Catalogue& catalogue, int code, RegistryError& error) {
     const int number = kRegistryNumbers + code;
     if (hasRecord(catalogue.verticalSystems, number)) return number;
     Query crs(db_, "SELECT name, deprecated FROM vertical_crs WHERE auth_name = 'EPSG' AND code = ?");
     crs.bind(code);
     if (!crs.next()) {
-        message = name + " : ce code n'est pas un système vertical du registre";
+        error = refused(RegistryRefusal::NotAVerticalCrs, code);
         return 0;
     }
     if (crs.integer(1) != 0) {
-        message = name + " : système vertical abandonné par le registre";
+        error = refused(RegistryRefusal::DeprecatedVerticalCrs, code);
         return 0;
     }
     Query q(db_, "SELECT g.code, g.source_crs_code, g.grid_name, ga.proj_grid_name, ga.old_proj_grid_name "
@@ -590,7 +609,7 @@ int Registry::addVerticalSystem(Catalogue& catalogue, int code, std::string& mes
     while (q.next()) {
         const std::string path = installedGrid(q.text(4), q.text(3), q.text(2));
         if (path.empty()) continue;
-        std::string unused;
+        RegistryError unused;
         const int system = addSystem(catalogue, q.integer(1), unused);
         if (system == 0) continue;
         Grid1DEntry entry;
@@ -602,7 +621,7 @@ int Registry::addVerticalSystem(Catalogue& catalogue, int code, std::string& mes
         grids.push_back(entry);
     }
     if (grids.empty()) {
-        message = name + " : aucune grille de géoïde de ce système vertical n'est installée";
+        error = refused(RegistryRefusal::NoGeoidGridInstalled, code);
         return 0;
     }
     CRea vertical;
@@ -611,6 +630,167 @@ int Registry::addVerticalSystem(Catalogue& catalogue, int code, std::string& mes
     catalogue.verticalSystems.push_back(vertical);
     for (Grid1DEntry& entry : grids) catalogue.grids1D.push_back(std::move(entry));
     return number;
+}
+
+}  // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+std::pair<int, int> orderedPair(int a, int b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
+
+// Every datum the registry defines as another seen from another prime meridian, and that other.
+std::map<int, int> longitudeRotations(sqlite3* db) {
+    std::map<int, int> rotations;
+    Query q(db, "SELECT s.datum_code, t.datum_code FROM other_transformation o "
+                "JOIN geodetic_crs s ON s.auth_name = o.source_crs_auth_name AND s.code = o.source_crs_code "
+                "JOIN geodetic_crs t ON t.auth_name = o.target_crs_auth_name AND t.code = o.target_crs_code "
+                "WHERE o.auth_name = 'EPSG' AND o.deprecated = 0 AND o.method_code = 9601 ORDER BY o.code");
+    while (q.next()) rotations.emplace(q.integer(0), q.integer(1));
+    return rotations;
+}
+
+}  // namespace
+
+const RegistryListing::Item* RegistryListing::system(int number) const {
+    for (const Item& item : systems)
+        if (item.number == number) return &item;
+    return nullptr;
+}
+
+std::vector<int> RegistryListing::reachable(int type, int systemNumber) const {
+    const std::set<std::pair<int, int>>& links = type == 2 ? gridLinks : helmertLinks;
+    std::set<int> found{systemNumber};
+    const auto partners = [&](int system, auto&& each) {
+        for (const auto& [a, b] : links) {
+            if (a == system) each(b);
+            else if (b == system) each(a);
+        }
+    };
+    partners(systemNumber, [&](int other) { found.insert(other); });
+    if (type == 1 && (systemNumber == kWgs84System || links.contains(orderedPair(systemNumber, kWgs84System)))) {
+        found.insert(kWgs84System);
+        partners(kWgs84System, [&](int other) { found.insert(other); });
+    }
+    return {found.begin(), found.end()};
+}
+
+bool RegistryListing::linked(int type, int systemNumber) const {
+    const std::set<std::pair<int, int>>& links = type == 2 ? gridLinks : helmertLinks;
+    return std::any_of(links.begin(), links.end(),
+                       [&](const auto& link) { return link.first == systemNumber || link.second == systemNumber; });
+}
+
+RegistryListing Registry::listing() {
+    RegistryListing listing;
+    const std::map<int, int> rotations = longitudeRotations(db_);
+    const auto systemOf = [&](int datum) {
+        const auto it = rotations.find(datum);
+        return kRegistryNumbers + (it != rotations.end() ? it->second : datum);
+    };
+
+    // A system's code: its own datum's geographic 2-D CRS when there is one (NTF, EPSG:4275,
+    // rather than NTF (Paris), EPSG:4807), else the first CRS of the datum.
+    struct Candidate {
+        int rank, code;
+        std::string name;
+    };
+    std::map<int, Candidate> best;
+    Query crs(db_, "SELECT code, name, datum_code, type FROM geodetic_crs WHERE auth_name = 'EPSG' "
+                   "AND deprecated = 0 AND datum_auth_name = 'EPSG' ORDER BY code");
+    while (crs.next()) {
+        const int datum = crs.integer(2);
+        const int number = systemOf(datum);
+        const int rank = (number != kRegistryNumbers + datum ? 2 : 0) + (crs.text(3) != "geographic 2D" ? 1 : 0);
+        const auto it = best.find(number);
+        if (it == best.end() || rank < it->second.rank) best[number] = {rank, crs.integer(0), crs.text(1)};
+    }
+    for (const auto& [number, candidate] : best) listing.systems.push_back({number, candidate.code, candidate.name});
+
+    Query helmert(db_, "SELECT s.datum_code, t.datum_code FROM helmert_transformation_table h "
+                       "JOIN geodetic_crs s ON s.auth_name = h.source_crs_auth_name AND s.code = h.source_crs_code "
+                       "JOIN geodetic_crs t ON t.auth_name = h.target_crs_auth_name AND t.code = h.target_crs_code "
+                       "WHERE h.auth_name = 'EPSG' AND h.deprecated = 0 "
+                       "AND h.method_code IN (9603, 9606, 9607, 1031, 1032, 1033)");
+    while (helmert.next()) {
+        const int a = systemOf(helmert.integer(0)), b = systemOf(helmert.integer(1));
+        if (a != b && best.contains(a) && best.contains(b)) listing.helmertLinks.insert(orderedPair(a, b));
+    }
+    Query grid(db_, kNtv2Transformations);
+    while (grid.next()) {
+        const int a = systemOf(grid.integer(1)), b = systemOf(grid.integer(2));
+        if (a != b && best.contains(a) && best.contains(b) && !listing.gridLinks.contains(orderedPair(a, b)) &&
+            !installedGrid(grid.text(5), grid.text(4), grid.text(3)).empty())
+            listing.gridLinks.insert(orderedPair(a, b));
+    }
+
+    Query vertical(db_, "SELECT v.code, v.name, s.datum_code, g.grid_name, ga.proj_grid_name, ga.old_proj_grid_name "
+                        "FROM grid_transformation g "
+                        "JOIN vertical_crs v ON v.auth_name = g.target_crs_auth_name AND v.code = g.target_crs_code "
+                        "JOIN geodetic_crs s ON s.auth_name = g.source_crs_auth_name AND s.code = g.source_crs_code "
+                        "LEFT JOIN grid_alternatives ga ON ga.original_grid_name = g.grid_name "
+                        "WHERE g.auth_name = 'EPSG' AND g.deprecated = 0 AND v.deprecated = 0 "
+                        "AND g.method_name LIKE 'Geographic3D to GravityRelatedHeight%' ORDER BY v.code");
+    while (vertical.next()) {
+        const int system = systemOf(vertical.integer(2));
+        if (!best.contains(system) || installedGrid(vertical.text(5), vertical.text(4), vertical.text(3)).empty())
+            continue;
+        const int code = vertical.integer(0);
+        if (listing.verticals.empty() || listing.verticals.back().item.code != code)
+            listing.verticals.push_back({{kRegistryNumbers + code, code, vertical.text(1)}, {}});
+        listing.verticals.back().systems.insert(system);
+    }
+
+    Query projected(db_, "SELECT p.code, p.name, g.datum_code, c.method_code, "
+                         "(SELECT a.uom_code FROM axis a WHERE a.coordinate_system_auth_name = 'EPSG' "
+                         "AND a.coordinate_system_code = p.coordinate_system_code ORDER BY a.coordinate_system_order "
+                         "LIMIT 1) "
+                         "FROM projected_crs p "
+                         "JOIN geodetic_crs g ON g.auth_name = p.geodetic_crs_auth_name AND g.code = p.geodetic_crs_code "
+                         "JOIN conversion_table c ON c.auth_name = p.conversion_auth_name AND c.code = p.conversion_code "
+                         "WHERE p.auth_name = 'EPSG' AND p.deprecated = 0 ORDER BY p.code");
+    while (projected.next()) {
+        const int number = systemOf(projected.integer(2));
+        if (!best.contains(number) || !isEpsgMethodKind(projected.integer(3)) ||
+            linearUnitMetres(projected.integer(4)) <= 0.0)
+            continue;
+        listing.projections[number].push_back(
+            {kRegistryNumbers + projected.integer(0), projected.integer(0), projected.text(1)});
+    }
+    return listing;
+}
+
+RegistryChoices::RegistryChoices(std::unique_ptr<Registry> registry, Catalogue& catalogue)
+    : registry_(std::move(registry)), catalogue_(catalogue), listing_(registry_->listing()) {}
+
+bool RegistryChoices::makeSystem(int number) {
+    if (findByNumber(catalogue_.systems, number) != nullptr) return true;
+    const RegistryListing::Item* item = listing_.system(number);
+    RegistryError unused;
+    return item != nullptr && registry_->addSystem(catalogue_, item->code, unused) == number;
+}
+
+void RegistryChoices::makeProjections(int systemNumber) {
+    if (!projectionsMade_.insert(systemNumber).second) return;
+    const auto it = listing_.projections.find(systemNumber);
+    if (it == listing_.projections.end()) return;
+    RegistryError unused;
+    for (const RegistryListing::Item& item : it->second)
+        registry_->addProjection(catalogue_, item.code, systemNumber, unused);
+}
+
+void RegistryChoices::makeVertical(int number) {
+    if (findByNumber(catalogue_.verticalSystems, number) != nullptr) return;
+    RegistryError unused;
+    registry_->addVerticalSystem(catalogue_, number - kRegistryNumbers, unused);
+}
+
+void RegistryChoices::makeLink(int type, int systemA, int systemB) {
+    const auto [a, b] = orderedPair(systemA, systemB);
+    if (a == b || !linksMade_.insert({type, a, b}).second) return;
+    // A grid transformation takes its companion record from the standard ones, as on the command line.
+    registry_->addTransformations(catalogue_, a, b);
+    if (type == 2) registry_->addGridTransformations(catalogue_, a, b);
 }
 
 }  // namespace zelvo

@@ -144,7 +144,8 @@ BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sha
         std::string refusal;
         if (context.registryCatalogue == nullptr)
             refusal = translate(texts::kRegistryCodesNotTaken);
-        else if (!resolveRegistryCodes(r, *context.registryCatalogue, refusal)) refusal += " !";
+        else if (RegistryError error; !resolveRegistryCodes(r, *context.registryCatalogue, error))
+            refusal = fmt::sprintf(translate(texts::kExclaimed), registryErrorText(error));
         if (!refusal.empty()) {
             ui.message(refusal, MessageIcon::Error);
             return BatchOutcome::Refused;

@@ -206,7 +206,39 @@ bool hasRegistryCodes(const CZelvoCommandLine& r) {
            r.projection1Code != 0 || r.projection2Code != 0 || r.verticalSystemCode != 0;
 }
 
-bool resolveRegistryCodes(CZelvoCommandLine& r, Catalogue& catalogue, std::string& message) {
+std::string registryErrorText(const RegistryError& error) {
+    switch (error.reason) {
+        case RegistryRefusal::None: return {};
+        case RegistryRefusal::Absent: return fmt::sprintf(translate(texts::kRegistryAbsent), error.detail);
+        case RegistryRefusal::Unreadable:
+            return fmt::sprintf(translate(texts::kRegistryUnreadable), error.detail);
+        case RegistryRefusal::UnknownLayout:
+            return fmt::sprintf(translate(texts::kRegistryUnknownLayout), error.version, error.detail);
+        case RegistryRefusal::UnsupportedMethod:
+            return fmt::sprintf(translate(texts::kRegistryUnsupportedMethod), error.code, error.method);
+        default: break;
+    }
+    const char* text = "";
+    switch (error.reason) {
+        case RegistryRefusal::NotAGeodeticCrs: text = texts::kRegistryNotAGeodeticCrs; break;
+        case RegistryRefusal::DeprecatedSystem: text = texts::kRegistryDeprecatedSystem; break;
+        case RegistryRefusal::UnreadableEllipsoid: text = texts::kRegistryUnreadableEllipsoid; break;
+        case RegistryRefusal::NotAProjectedCrs: text = texts::kRegistryNotAProjectedCrs; break;
+        case RegistryRefusal::DeprecatedProjection: text = texts::kRegistryDeprecatedProjection; break;
+        case RegistryRefusal::ProjectionOfAnotherSystem: text = texts::kRegistryProjectionOfAnotherSystem; break;
+        case RegistryRefusal::UnsupportedLinearUnit: text = texts::kRegistryUnsupportedLinearUnit; break;
+        case RegistryRefusal::UnknownAngleUnit: text = texts::kRegistryUnknownAngleUnit; break;
+        case RegistryRefusal::NotAMeridian: text = texts::kRegistryNotAMeridian; break;
+        case RegistryRefusal::DeprecatedMeridian: text = texts::kRegistryDeprecatedMeridian; break;
+        case RegistryRefusal::NotAVerticalCrs: text = texts::kRegistryNotAVerticalCrs; break;
+        case RegistryRefusal::DeprecatedVerticalCrs: text = texts::kRegistryDeprecatedVerticalCrs; break;
+        case RegistryRefusal::NoGeoidGridInstalled: text = texts::kRegistryNoGeoidGridInstalled; break;
+        default: break;
+    }
+    return fmt::sprintf(translate(text), error.code);
+}
+
+bool resolveRegistryCodes(CZelvoCommandLine& r, Catalogue& catalogue, RegistryError& message) {
     const std::unique_ptr<Registry> registry = Registry::open(registryPath(), message);
     if (registry == nullptr) return false;
     const auto resolve = [&](int code, int& number, auto add) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/registry.hpp"
+
 namespace zelvo {
 
 class Catalogue;
@@ -57,9 +59,11 @@ void deriveVerticalKind(CZelvoCommandLine& record);
 // True when the command line names registry codes.
 bool hasRegistryCodes(const CZelvoCommandLine& record);
 // Adds the registry's records the codes name to the catalogue and puts their numbers in the
-// record, with the transformations between two registry systems; false with message at the first
-// code refused.
-bool resolveRegistryCodes(CZelvoCommandLine& record, Catalogue& catalogue, std::string& message);
+// record, with the transformations between two registry systems; false with the error at the
+// first code refused (or when the registry cannot be read).
+bool resolveRegistryCodes(CZelvoCommandLine& record, Catalogue& catalogue, RegistryError& error);
+// What the user reads of a registry error.
+std::string registryErrorText(const RegistryError& error);
 
 // Checks the record against the catalogue; message receives the first failure, or the
 // confirmation text when the command line is usable.

@@ -302,9 +302,13 @@ void epsgForward(const CPrc& p, const ProjectionConstants& c, double a, double e
 }
 
 // The inverse projection of an EPSG method kind, from its linear unit and orientation.
+// A point of an EPSG method kind, in its linear unit and orientation, as its formula takes it.
+PlaneEn formulaPlane(const Axes& axes, double east, double north) {
+    return {axes.sx * (east * axes.unit - axes.x0), axes.sy * (north * axes.unit - axes.y0)};
+}
+
 LonLat epsgInverse(const CPrc& p, const ProjectionConstants& c, double e2, double east, double north) {
-    const double e = c.axes.sx * (east * c.axes.unit - c.axes.x0);
-    const double n = c.axes.sy * (north * c.axes.unit - c.axes.y0);
+    const auto [e, n] = formulaPlane(c.axes, east, north);
     switch (p.kind) {
         case kEpsgLambertConic1SP:
         case kEpsgLambertConic2SP:
@@ -463,6 +467,22 @@ int CompiledProjection::inverse(std::span<const PlaneEn> points, std::span<LonLa
         case kLambertAzimuthalEqualArea:
             for (std::size_t i = 0; i < points.size(); ++i)
                 out[i] = equalAreaInverse(c.equalArea, e2, points[i].e, points[i].n);
+            break;
+        // The EPSG conformal kinds as the catalogue's, from their formula's plane: the same values
+        // as one point at a time (epsgInverse), the latitudes computed together.
+        case kEpsgLambertConic1SP:
+        case kEpsgLambertConic2SP:
+        case kEpsgLambertConicWest:
+            conformalInverses(e2, points, out, [&c](const PlaneEn& en, double& isometric) {
+                return lambertLongitudeAndIsometric(c.lambert, formulaPlane(c.axes, en.e, en.n), isometric);
+            });
+            break;
+        case kEpsgTransverseMercator:
+        case kEpsgTransverseMercatorSouth:
+            conformalInverses(e2, points, out, [&c](const PlaneEn& en, double& isometric) {
+                return transverseMercatorLongitudeAndIsometric(c.transverseMercator, formulaPlane(c.axes, en.e, en.n),
+                                                               isometric);
+            });
             break;
         default:
             for (std::size_t i = 0; i < points.size(); ++i) out[i] = epsgInverse(p, c, e2, points[i].e, points[i].n);

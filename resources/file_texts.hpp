@@ -60,6 +60,26 @@ inline constexpr const char* kNoDepartureFile = "Le nom du fichier de départ n'
 inline constexpr const char* kNoArrivalFile = "Le nom du fichier d'arrivée n'est pas saisi";
 inline constexpr const char* kCommandLineValid = "Ligne de commande validee.";
 
+// The EPSG registry: the database (%s its path), then a code it refused (EPSG:%d).
+inline constexpr const char* kRegistryAbsent = "Registre EPSG introuvable : %s";
+inline constexpr const char* kRegistryUnreadable = "Registre EPSG illisible : %s";
+inline constexpr const char* kRegistryUnknownLayout = "Registre EPSG d'une version inconnue (%s) : %s";
+inline constexpr const char* kRegistryNotAGeodeticCrs = "EPSG:%d : ce code n'est pas un système géodésique du registre";
+inline constexpr const char* kRegistryDeprecatedSystem = "EPSG:%d : système abandonné par le registre";
+inline constexpr const char* kRegistryUnreadableEllipsoid = "EPSG:%d : ellipsoïde illisible dans le registre";
+inline constexpr const char* kRegistryNotAProjectedCrs = "EPSG:%d : ce code n'est pas une projection du registre";
+inline constexpr const char* kRegistryDeprecatedProjection = "EPSG:%d : projection abandonnée par le registre";
+inline constexpr const char* kRegistryProjectionOfAnotherSystem = "EPSG:%d : projection d'un autre système";
+inline constexpr const char* kRegistryUnsupportedMethod = "EPSG:%d : méthode de projection non prise en charge (EPSG:%d)";
+inline constexpr const char* kRegistryUnsupportedLinearUnit = "EPSG:%d : unité linéaire non prise en charge";
+inline constexpr const char* kRegistryUnknownAngleUnit = "EPSG:%d : unité d'angle inconnue";
+inline constexpr const char* kRegistryNotAMeridian = "EPSG:%d : ce code n'est pas un méridien du registre";
+inline constexpr const char* kRegistryDeprecatedMeridian = "EPSG:%d : méridien abandonné par le registre";
+inline constexpr const char* kRegistryNotAVerticalCrs = "EPSG:%d : ce code n'est pas un système vertical du registre";
+inline constexpr const char* kRegistryDeprecatedVerticalCrs = "EPSG:%d : système vertical abandonné par le registre";
+inline constexpr const char* kRegistryNoGeoidGridInstalled =
+    "EPSG:%d : aucune grille de géoïde de ce système vertical n'est installée";
+
 // One line of "zelvo --help" per option: how it is written, what it does.
 struct OptionHelp {
     const char* usage;

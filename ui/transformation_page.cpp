@@ -1,7 +1,9 @@
 #include "ui/transformation_page.hpp"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
+#include <QStringListModel>
 #include <QTextEdit>
 
 #include "app/application.hpp"
@@ -220,6 +223,7 @@ CZelvoPage::CZelvoPage(Page page, PageSettings& settings, CZelvoApp& app, UserIn
     windowDialogs_ = std::make_unique<WindowFileDialogs>(this);
     model_ = std::make_unique<PageModel>(app.catalogue, transformationType(), settings_, ui, services_.get(),
                                          windowDialogs_.get());
+    model_->setRegistry(app.registry.get());
     createControls();
     model_->initialise();
     refresh();
@@ -252,7 +256,12 @@ void CZelvoPage::createControls() {
                 widget = edit;
                 break;
             }
-            case Kind::List: widget = new QComboBox(this); break;
+            case Kind::List: {
+                auto* list = new QComboBox(this);
+                if (PageModel::filterable(c.id)) makeFilterable(list);
+                widget = list;
+                break;
+            }
             case Kind::Radio: {
                 // The model keeps each group's one checked button.
                 auto* radio = new QRadioButton(caption, this);
@@ -287,11 +296,45 @@ void CZelvoPage::createControls() {
         if (c.kind == Kind::Group) controls_[c.id]->lower();
 }
 
+void CZelvoPage::makeFilterable(QComboBox* list) {
+    // The list's text is a filter: what is typed narrows the entries the completer offers (the
+    // model says which match), Enter takes the first of them, leaving the field shows the choice.
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    auto* completer = new QCompleter(new QStringListModel(list), list);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    list->setCompleter(completer);
+}
+
 void CZelvoPage::connectControls() {
     for (const auto& [id, widget] : controls_) {
         if (auto* list = qobject_cast<QComboBox*>(widget)) {
             connect(list, &QComboBox::activated, this,
                     [this, id = id](int index) { entryChosen(id, index); });
+            if (QLineEdit* filter = list->lineEdit()) {
+                QCompleter* completer = list->completer();
+                connect(filter, &QLineEdit::textEdited, this, [this, id = id, completer](const QString& text) {
+                    QStringList names;
+                    for (const ListEntry& entry : model_->matching(id, text.toStdString())) names << qText(entry.name);
+                    static_cast<QStringListModel*>(completer->model())->setStringList(names);
+                    completer->popup()->setMinimumWidth(completer->popup()->sizeHintForColumn(0) + 24);
+                    completer->complete();
+                });
+                connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+                        [this, id = id](const QString& name) {
+                            if (refreshing_) return;
+                            model_->selectionChanged(id, name.toStdString());
+                            refresh();
+                        });
+                connect(filter, &QLineEdit::returnPressed, this, [this, id = id, filter] {
+                    if (refreshing_) return;
+                    model_->matchChosen(id, filter->text().toStdString());
+                    refresh();
+                });
+                connect(filter, &QLineEdit::editingFinished, this, [this] {
+                    if (!refreshing_) refresh();
+                });
+            }
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             connect(button, &QAbstractButton::clicked, this, [this, id = id] { clicked(id); });
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr && !edit->isReadOnly()) {
@@ -340,6 +383,11 @@ void CZelvoPage::refresh() {
             }
             const std::optional<std::size_t> selected = model_->selectedIndex(id);
             list->setCurrentIndex(selected ? static_cast<int>(*selected) : -1);
+            // A filter's text goes back to the choice.
+            if (list->isEditable() && list->currentText() != list->itemText(list->currentIndex()))
+                list->setEditText(list->itemText(list->currentIndex()));
+            // A long name shows its beginning.
+            if (list->isEditable() && !list->lineEdit()->hasFocus()) list->lineEdit()->setCursorPosition(0);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             if (button->isCheckable()) button->setChecked(model_->checked(id));
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {

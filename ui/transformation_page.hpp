@@ -20,6 +20,8 @@ class CZelvoApp;
 class UserInterface;
 }  // namespace zelvo
 
+class QComboBox;
+
 namespace zelvo::ui {
 
 class CZelvoPage : public QWidget {
@@ -44,6 +46,8 @@ signals:
 
 private:
     void createControls();
+    // A list whose text the user types to narrow it.
+    void makeFilterable(QComboBox* list);
     void connectControls();
     // Copies the model's state into the widgets.
     void refresh();

@@ -13,6 +13,7 @@
 
 #include "app/application.hpp"
 #include "app/window_mode.hpp"
+#include "catalogue/registry.hpp"
 #include "platform/paths.hpp"
 #include "resources/translation.hpp"
 #include "resources/window_texts.hpp"
@@ -47,6 +48,9 @@ public:
     explicit QtWindowMode(WindowUserInterface& ui) : ui_(ui) {}
     void createMainWindow(CZelvoApp& app) override {
         ui_.setProgressCaption(app.title);
+        RegistryError unreadable;
+        if (auto registry = Registry::open(registryPath(), unreadable))
+            app.registry = std::make_unique<RegistryChoices>(std::move(registry), app.catalogue);
         dialog_ = std::make_unique<CZelvoDlg>(app, ui_);
         ui_.setMainWindow(dialog_.get());
     }

@@ -300,6 +300,74 @@ The coordinates are outside the extent of the arrival reference system.
         <translation>Command line accepted.</translation>
     </message>
     <message>
+        <source>Registre EPSG introuvable : %s</source>
+        <translation>EPSG registry not found: %s</translation>
+    </message>
+    <message>
+        <source>Registre EPSG illisible : %s</source>
+        <translation>Unreadable EPSG registry: %s</translation>
+    </message>
+    <message>
+        <source>Registre EPSG d&apos;une version inconnue (%s) : %s</source>
+        <translation>EPSG registry of an unknown version (%s): %s</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : ce code n&apos;est pas un système géodésique du registre</source>
+        <translation>EPSG:%d: this code is not a geodetic system of the registry</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : système abandonné par le registre</source>
+        <translation>EPSG:%d: system deprecated by the registry</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : ellipsoïde illisible dans le registre</source>
+        <translation>EPSG:%d: unreadable ellipsoid in the registry</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : ce code n&apos;est pas une projection du registre</source>
+        <translation>EPSG:%d: this code is not a projection of the registry</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : projection abandonnée par le registre</source>
+        <translation>EPSG:%d: projection deprecated by the registry</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : projection d&apos;un autre système</source>
+        <translation>EPSG:%d: projection of another system</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : méthode de projection non prise en charge (EPSG:%d)</source>
+        <translation>EPSG:%d: unsupported projection method (EPSG:%d)</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : unité linéaire non prise en charge</source>
+        <translation>EPSG:%d: unsupported linear unit</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : unité d&apos;angle inconnue</source>
+        <translation>EPSG:%d: unknown angle unit</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : ce code n&apos;est pas un méridien du registre</source>
+        <translation>EPSG:%d: this code is not a meridian of the registry</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : méridien abandonné par le registre</source>
+        <translation>EPSG:%d: meridian deprecated by the registry</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : ce code n&apos;est pas un système vertical du registre</source>
+        <translation>EPSG:%d: this code is not a vertical system of the registry</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : système vertical abandonné par le registre</source>
+        <translation>EPSG:%d: vertical system deprecated by the registry</translation>
+    </message>
+    <message>
+        <source>EPSG:%d : aucune grille de géoïde de ce système vertical n&apos;est installée</source>
+        <translation>EPSG:%d: no geoid grid of this vertical system is installed</translation>
+    </message>
+    <message>
         <source>-type T</source>
         <translation>-type T</translation>
     </message>

@@ -87,6 +87,10 @@ TEST_F(Registry, ProjectedSystemsOfEverySupportedMethodAgreeWithProj) {
     struct Case {
         int projected, base;  // EPSG codes
         double lon, lat;
+        // Axes pointing west and south: PROJ's definition turns them, which only cs2cs applies,
+        // giving them in the CRS's order (Krovak's southing first, where Zelvo writes the westing
+        // as its easting).
+        enum { Definition, Turned, TurnedSouthingFirst } oracle = Definition;
     } cases[] = {
         {2154, 4171, 2.5, 46.8},      // Lambert conic (2SP)
         {27700, 4277, -1.5, 52.5},    // transverse Mercator, OSGB 1936
@@ -100,17 +104,40 @@ TEST_F(Registry, ProjectedSystemsOfEverySupportedMethodAgreeWithProj) {
         {5514, 4156, 15.0, 49.5},     // Krovak, north orientated
         {2193, 4167, 174.8, -41.3},   // transverse Mercator, NZGD2000
         {3067, 4258, 25.0, 62.0},     // ETRS-TM35FIN
+        {2101, 4249, -71.6, 10.5},    // Lambert conic (1SP)
+        {27572, 4275, 2.3, 46.8},     // Lambert conic (1SP), longitudes from Paris
+        {2046, 4148, 15.5, -28.0, Case::Turned},  // transverse Mercator (south orientated)
+        {5041, 4326, 30.0, 85.0},     // polar stereographic (A)
+        {3388, 4284, 51.0, 41.0},     // Mercator (B)
+        {3068, 4314, 13.4, 52.5},     // Cassini-Soldner
+        {3078, 4269, -85.0, 44.0},    // Hotine oblique Mercator (A)
+        {2057, 4153, 52.6, 27.5},     // Hotine oblique Mercator (B)
+        {5513, 4156, 15.0, 49.5, Case::TurnedSouthingFirst},  // Krovak
     };
     // (Swiss LV95, EPSG:2056, is left out: PROJ computes it with its own Swiss oblique Mercator,
-    // which differs from the EPSG method by centimetres.)
+    // which differs from the EPSG method by centimetres. So is the west-orientated Lambert conic,
+    // EPSG:2218 and the other Greenland zones, which PROJ does not compute: the method's own test
+    // checks it against PROJ's Lambert conic with its axis turned; and polar stereographic (C),
+    // EPSG:2985, which PROJ does not export as a definition of its own.)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "EPSG:" << c.projected);
         const std::string base = "EPSG:" + std::to_string(c.base);
         const std::vector<double> mine = pointValues(fmt::sprintf(
             "-type 1 -mode 0 -sys1 %s -sys2 %s -typcoor1 2 2 EPSG:8901 -typcoor2 3 EPSG:%d -lon %.10g -lat %.10g -he 0",
             base, base, c.projected, c.lon, c.lat));
-        const std::vector<double> expected =
-            proj("/usr/bin/proj", fmt::sprintf("%.10g %.10g", c.lon, c.lat), definition("EPSG:" + std::to_string(c.projected)));
+        std::vector<double> expected;
+        if (c.oracle != Case::Definition) {
+            const std::string in = file("cs2cs_input.txt");
+            std::ofstream(in) << fmt::sprintf("%.10g %.10g\n", c.lat, c.lon);
+            const auto r = test::run({"-f", "%.6f", base, "EPSG:" + std::to_string(c.projected), in}, tool("/usr/bin/cs2cs"));
+            ASSERT_EQ(r.exitCode, 0) << r.err;
+            FieldScanner scanner(r.out);
+            for (double v = 0; scanner.readDouble(v);) expected.push_back(v);
+            if (c.oracle == Case::TurnedSouthingFirst && expected.size() >= 2) std::swap(expected[0], expected[1]);
+        } else {
+            expected = proj("/usr/bin/proj", fmt::sprintf("%.10g %.10g", c.lon, c.lat),
+                            definition("EPSG:" + std::to_string(c.projected)));
+        }
         ASSERT_GE(mine.size(), 2u);
         ASSERT_GE(expected.size(), 2u);
         EXPECT_NEAR(mine[0], expected[0], 0.001);
@@ -298,6 +325,38 @@ TEST_F(Registry, AnUnreadableRegistryIsSaid) {
                          {{"PROJ_DATA", work_.str()}});
     EXPECT_EQ(r.exitCode, 3);
     EXPECT_NE((r.out + r.err).find("Registre EPSG illisible : " + file("proj.db")), std::string::npos) << r.out << r.err;
+}
+
+// The registry's refusals in the user's language: the database that cannot be read, a code of
+// another kind.
+TEST_F(Registry, RefusalsFollowTheLanguage) {
+    test::writeFile(file("bad/proj.db"), "not a database");
+    const std::string point = " -typcoor1 2 2 1 -typcoor2 2 2 1 -lon 1 -lat 45 -he 0";
+    const std::string unreadable = "-type 1 -mode 0 -sys1 EPSG:4326 -sys2 EPSG:4326" + point;
+    const std::string notASystem = "-type 1 -mode 0 -sys1 EPSG:9999 -sys2 EPSG:4326" + point;
+    const struct Case {
+        const char* lang;
+        std::string line;
+        std::string projData;
+        std::string err;
+    } cases[] = {
+        {"fr_FR.UTF-8", unreadable, file("bad"), "Registre EPSG illisible : " + file("bad/proj.db") + " !\n"},
+        {"en_US.UTF-8", unreadable, file("bad"), "Unreadable EPSG registry: " + file("bad/proj.db") + "!\n"},
+        {"fr_FR.UTF-8", notASystem, "",
+         "EPSG:9999 : ce code n'est pas un système géodésique du registre !\n"},
+        {"en_US.UTF-8", notASystem, "", "EPSG:9999: this code is not a geodetic system of the registry!\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.line);
+        std::map<std::string, std::optional<std::string>> env{{"LANG", c.lang},
+                                                              {"LANGUAGE", std::nullopt},
+                                                              {"LC_ALL", std::nullopt},
+                                                              {"LC_MESSAGES", std::nullopt}};
+        if (!c.projData.empty()) env["PROJ_DATA"] = c.projData;
+        const auto r = zelvo(c.line, env);
+        EXPECT_EQ(r.exitCode, 3);
+        EXPECT_EQ(r.err, c.err);
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 // arrival file, with its report and log. With ZELVO_PICTURES_DIR set (scripts/screenshots.sh runs
 // it under Xvfb), pictures of the pages are written there.
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -30,6 +32,7 @@
 #include "app/application.hpp"
 #include "app/grid_check.hpp"
 #include "catalogue/loader.hpp"
+#include "catalogue/registry.hpp"
 #include "files/command_line.hpp"
 #include "files/data_formats.hpp"
 #include "geodesy/angles.hpp"
@@ -55,7 +58,9 @@ const std::string kBothPages = "[Standard]\nMode=0\n[Grille]\nMode=0\n";
 // The main window over a copy of a catalogue folder (its catalogue.dat, and its grids/ when it has
 // some), with a user interface that records what it is told and answers from a script.
 struct PageWindow {
-    PageWindow(const fs::path& folder, const std::string& sections = kBothPages) {
+    // With the registry, the window lists PROJ's EPSG registry beside the catalogue, as it does
+    // when it opens.
+    PageWindow(const fs::path& folder, const std::string& sections = kBothPages, bool withRegistry = false) {
         fs::copy_file(folder / "catalogue.dat", dir.path() / "catalogue.dat");
         app.workingDirectory = dir.str() + "/";
         app.iniPath = test::writeIni(dir, "[INFORMATIONS]\nTitre=Zelvo\n" + sections);
@@ -70,6 +75,12 @@ struct PageWindow {
         app.ui = &ui;
         app.log.open(dir.file("log.txt"));
         ui.answer = true;
+        if (withRegistry) {
+            RegistryError message;
+            auto registry = Registry::open(registryPath(), message);
+            loaded = loaded && registry != nullptr;
+            if (registry != nullptr) app.registry = std::make_unique<RegistryChoices>(std::move(registry), app.catalogue);
+        }
         dialog = std::make_unique<CZelvoDlg>(app, ui);
     }
 
@@ -119,12 +130,16 @@ QStringList entriesOf(const QComboBox* list) {
 }
 
 // Replaces the text of an edit by typing.
-void type(QWidget* page, int id, const QString& text) {
-    auto* edit = control<QLineEdit>(page, id);
-    QVERIFY2(edit != nullptr, qPrintable(QStringLiteral("no edit %1").arg(id)));
+void type(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
+}
+
+void type(QWidget* page, int id, const QString& text) {
+    auto* edit = control<QLineEdit>(page, id);
+    QVERIFY2(edit != nullptr, qPrintable(QStringLiteral("no edit %1").arg(id)));
+    type(edit, text);
 }
 
 void click(QWidget* page, int id) { control<QAbstractButton>(page, id)->click(); }
@@ -484,6 +499,51 @@ private:
     }
 
 private slots:
+    void typingNarrowsTheSystemAndProjectionLists() {
+        if (!fs::exists(registryPath())) {
+            if (test::allComparisonsRequired()) QFAIL("PROJ's database is not installed (Debian package proj-data)");
+            QSKIP("PROJ's database is not installed (Debian package proj-data)");
+        }
+        PageWindow w(defaultData(), kBothPages, /*withRegistry=*/true);
+        QVERIFY(w.loaded);
+        CZelvoPage* page = w.page(Page::Standard);
+        const auto typeInto = [page](int id, const QString& text) { type(control<QComboBox>(page, id)->lineEdit(), text); };
+        const auto offered = [page](int id) {
+            QStringList names;
+            const QAbstractItemModel* model = control<QComboBox>(page, id)->completer()->model();
+            for (int row = 0; row < model->rowCount(); ++row) names << model->index(row, 0).data().toString();
+            return names;
+        };
+        auto* systems = control<QComboBox>(page, 1002);
+        QVERIFY(systems->isEditable());
+        QVERIFY(!control<QComboBox>(page, 1004)->isEditable());
+        QVERIFY(systems->findText(QStringLiteral("NTF")) >= 0);
+        QVERIFY(systems->findText(QStringLiteral("NTF (EPSG:4275)")) > systems->findText(QStringLiteral("NTF")));
+
+        typeInto(1002, QStringLiteral("4275"));
+        QCOMPARE(offered(1002), QStringList{QStringLiteral("NTF (EPSG:4275)")});
+        QTest::keyClick(systems->lineEdit(), Qt::Key_Return);
+        QCOMPARE(page->model().selection(1002), std::string("NTF (EPSG:4275)"));
+        QCOMPARE(systems->currentText(), QStringLiteral("NTF (EPSG:4275)"));
+        QVERIFY(control<QComboBox>(page, 1003)->findText(QStringLiteral("RGF93 v1 (EPSG:4171)")) >= 0);
+
+        QVERIFY(select(page, 1004, "Planes"));
+        typeInto(1007, QStringLiteral("lambert zone ii"));
+        QVERIFY(offered(1007).contains(QStringLiteral("NTF (Paris) / Lambert zone II (EPSG:27572)")));
+        QVERIFY(!offered(1007).contains(QStringLiteral("NTF (Paris) / Lambert zone I (EPSG:27571)")));
+        // Choosing in the completer's list.
+        emit control<QComboBox>(page, 1007)->completer()->activated(QStringLiteral("NTF (Paris) / Lambert zone II (EPSG:27572)"));
+        QCOMPARE(page->model().selection(1007), std::string("NTF (Paris) / Lambert zone II (EPSG:27572)"));
+
+        // Text that matches nothing offers nothing, and leaving the field shows the choice again.
+        typeInto(1007, QStringLiteral("zzzz"));
+        QVERIFY(offered(1007).isEmpty());
+        QTest::keyClick(control<QComboBox>(page, 1007)->lineEdit(), Qt::Key_Return);
+        emit control<QComboBox>(page, 1007)->lineEdit()->editingFinished();
+        QCOMPARE(control<QComboBox>(page, 1007)->currentText(),
+                 QStringLiteral("NTF (Paris) / Lambert zone II (EPSG:27572)"));
+    }
+
     void fileRunThroughTheWindowIsTheBatchRun() {
         PageWindow w(test::referenceDir());
         QVERIFY(w.loaded);
@@ -793,6 +853,31 @@ private slots:
         QApplication::processEvents();
         QVERIFY(feet.dialog->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath("result-projected-feet.png")));
         feet.dialog->hide();
+        // The registry beside the catalogue: a page on EPSG codes, computed, and a list narrowed
+        // by typing (its completer's list, a window of its own).
+        if (fs::exists(registryPath())) {
+            PageWindow r(defaultData(), kBothPages, /*withRegistry=*/true);
+            QVERIFY(r.loaded);
+            r.dialog->show();
+            CZelvoPage* registryPage = r.page(Page::Standard);
+            r.dialog->findChild<QTabWidget*>("c1200")->setCurrentWidget(registryPage);
+            QVERIFY(select(registryPage, 1002, "NTF (EPSG:4275)"));
+            QVERIFY(select(registryPage, 1003, "RGF93 v1 (EPSG:4171)"));
+            QVERIFY(select(registryPage, 1004, "Planes"));
+            QVERIFY(select(registryPage, 1005, "Planes"));
+            QVERIFY(select(registryPage, 1007, "NTF (Paris) / Lambert zone II (EPSG:27572)"));
+            QVERIFY(select(registryPage, 1008, "RGF93 v1 / Lambert-93 (EPSG:2154)"));
+            click(registryPage, 1124);
+            type(registryPage, 1056, "600000");
+            type(registryPage, 1057, "2200000");
+            r.compute(Page::Standard);
+            saveWidget(r.dialog.get(), QStringLiteral("registry-result"));
+            QLineEdit* filter = control<QComboBox>(registryPage, 1008)->lineEdit();
+            filter->setFocus();
+            type(filter, QStringLiteral("lambert 93"));
+            saveWidget(r.dialog.get(), QStringLiteral("registry-filter-typed"));
+            saveWidget(control<QComboBox>(registryPage, 1008)->completer()->popup(), QStringLiteral("registry-filter-list"));
+        }
     }
 };
 

@@ -35,12 +35,26 @@ std::string folded(std::string_view utf8, bool baseLetters) {
     return out;
 }
 
+// The catalogue's entries first, then the registry's; each group in the order of the names.
 bool sortsBefore(const ListEntry& a, const ListEntry& b) {
+    if ((a.registryCode != 0) != (b.registryCode != 0)) return a.registryCode == 0;
     const std::string fa = folded(a.name, true), fb = folded(b.name, true);
     return fa != fb ? fa < fb : a.name < b.name;
 }
 
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+bool isRegistryNumber(int number) { return number >= kRegistryNumbers; }
+
+// A registry entry as the lists show it: its name and its EPSG code.
+ListEntry registryEntry(const RegistryListing::Item& item) {
+    return {item.number, item.name + " (EPSG:" + std::to_string(item.code) + ")", item.code};
+}
+
+// What the settings record keeps of an entry: a registry entry's code, a catalogue entry's name.
+std::string settingText(const ListEntry& entry) {
+    return entry.registryCode != 0 ? "EPSG:" + std::to_string(entry.registryCode) : entry.name;
+}
 
 // A geographic or projected format whose third value is an ellipsoidal height, which a
 // two-dimensional system does not have.
@@ -233,7 +247,9 @@ bool PageModel::store() {
     // The choices as codes, and their names into the settings record.
     for (const int list : kLists) {
         choices_[list] = selectedCode(list);
-        settings_.*settingOf(list) = selection(list);
+        const std::optional<int> code = selectedCode(list);
+        const ListEntry* entry = code ? findCode(list, *code) : nullptr;
+        settings_.*settingOf(list) = entry != nullptr ? settingText(*entry) : std::string();
     }
     // A field that holds no valid value stops the store there: what comes after it keeps its
     // stored value.
@@ -262,11 +278,47 @@ void PageModel::show() {
     }
 }
 
-const ListEntry* PageModel::find(int listId, std::string_view text) const {
+const ListEntry* PageModel::find(int listId, std::string_view text, bool catalogueOnly) const {
+    if (const int code = registryCode(text); code != 0) {
+        for (const ListEntry& entry : listEntries(listId))
+            if (entry.registryCode == code) return &entry;
+        return nullptr;
+    }
     const std::string prefix = folded(text, false);
     for (const ListEntry& entry : listEntries(listId))
-        if (folded(entry.name, false).starts_with(prefix)) return &entry;
+        if (!(catalogueOnly && entry.registryCode != 0) && folded(entry.name, false).starts_with(prefix))
+            return &entry;
     return nullptr;
+}
+
+bool PageModel::filterable(int listId) {
+    return listId == kDepartureSystems || listId == kArrivalSystems || listId == kDepartureProjections ||
+           listId == kArrivalProjections;
+}
+
+std::vector<ListEntry> PageModel::matching(int listId, std::string_view text) const {
+    std::vector<std::string> words;
+    const std::string typed = folded(text, true);
+    for (std::size_t at = 0; at < typed.size();) {
+        const std::size_t end = std::min(typed.find(' ', at), typed.size());
+        if (end > at) words.push_back(typed.substr(at, end - at));
+        at = end + 1;
+    }
+    std::vector<ListEntry> found;
+    for (const ListEntry& entry : listEntries(listId)) {
+        const std::string name = folded(entry.name, true);
+        if (std::all_of(words.begin(), words.end(), [&](const std::string& word) { return contains(name, word); }))
+            found.push_back(entry);
+    }
+    return found;
+}
+
+void PageModel::matchChosen(int listId, std::string_view text) {
+    const std::vector<ListEntry> found = matching(listId, text);
+    if (found.empty()) return;
+    const std::vector<ListEntry>& list = listEntries(listId);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].code == found.front().code) return entryChosen(listId, i);
 }
 
 const ListEntry* PageModel::findCode(int listId, int code) const {
@@ -278,7 +330,8 @@ const ListEntry* PageModel::findCode(int listId, int code) const {
 void PageModel::add(int listId, const ListEntry& entry, bool prefixTest) {
     // Entries are told apart by their names as the user sees them: an entry whose name begins
     // another's is not added.
-    if (prefixTest && find(listId, entry.name) != nullptr) return;
+    // Registry entries, whose names end with their code, are all told apart.
+    if (prefixTest && entry.registryCode == 0 && find(listId, entry.name, /*catalogueOnly=*/true) != nullptr) return;
     auto& list = entries_[listId];
     list.insert(std::upper_bound(list.begin(), list.end(), entry, sortsBefore), entry);
 }
@@ -330,12 +383,17 @@ std::vector<ListEntry> PageModel::ruleEntries(int listId) const {
                                                     return ofThisPage(t) && (t.sourceNumber == system.number ||
                                                                              t.targetNumber == system.number);
                                                 });
-                if (linked) names.push_back({system.number, system.name});
+                if (linked && !isRegistryNumber(system.number)) names.push_back({system.number, system.name});
             }
+            addRegistryEntries(listId, names);
             break;
         case kArrivalSystems: {
             const CReg* departure = selectedSystem(Side::Departure);
             if (departure == nullptr) break;
+            if (isRegistryNumber(departure->number)) {
+                addRegistryEntries(listId, names);
+                break;
+            }
             names.push_back({departure->number, departure->name});
             for (const CTsg& t : catalogue_.transformations) {
                 if (!ofThisPage(t)) continue;
@@ -378,6 +436,10 @@ std::vector<ListEntry> PageModel::ruleEntries(int listId) const {
         case kArrivalProjections: {
             const CReg* system = selectedSystem(listId == kDepartureProjections ? Side::Departure : Side::Arrival);
             if (system == nullptr) break;
+            if (isRegistryNumber(system->number)) {
+                addRegistryEntries(listId, names);
+                break;
+            }
             for (const ProjectionUse& use : catalogue_.projectionUses)
                 if (use.regNumber == system->number)
                     if (const CPrc* projection = findByNumber(catalogue_.projections, use.prcNumber))
@@ -395,8 +457,13 @@ std::vector<ListEntry> PageModel::ruleEntries(int listId) const {
                                std::find(grid.reaNumbers.begin(), grid.reaNumbers.end(), vertical.number) !=
                                    grid.reaNumbers.end();
                     });
-                if (usable) names.push_back({vertical.number, vertical.name});
+                if (usable && !isRegistryNumber(vertical.number)) names.push_back({vertical.number, vertical.name});
             }
+            if (registry_ != nullptr)
+                for (const RegistryListing::Vertical& vertical : registry_->listing().verticals)
+                    if (std::any_of(systems.begin(), systems.end(),
+                                    [&](int system) { return vertical.systems.contains(system); }))
+                        names.push_back(registryEntry(vertical.item));
             break;
         }
         case kDepartureFormats:
@@ -418,10 +485,50 @@ std::vector<ListEntry> PageModel::ruleEntries(int listId) const {
     return names;
 }
 
+void PageModel::addRegistryEntries(int listId, std::vector<ListEntry>& entries) const {
+    if (registry_ == nullptr) return;
+    const RegistryListing& listing = registry_->listing();
+    switch (listId) {
+        case kDepartureSystems:
+            for (const RegistryListing::Item& system : listing.systems)
+                if (listing.linked(type_, system.number)) entries.push_back(registryEntry(system));
+            break;
+        case kArrivalSystems:
+            if (const CReg* departure = selectedSystem(Side::Departure))
+                for (const int number : listing.reachable(type_, departure->number))
+                    if (const RegistryListing::Item* system = listing.system(number))
+                        entries.push_back(registryEntry(*system));
+            break;
+        case kDepartureProjections:
+        case kArrivalProjections:
+            if (const CReg* system = selectedSystem(listId == kDepartureProjections ? Side::Departure : Side::Arrival)) {
+                // Their records are made with the list: the page reads a chosen projection's.
+                registry_->makeProjections(system->number);
+                if (const auto it = listing.projections.find(system->number); it != listing.projections.end())
+                    for (const RegistryListing::Item& projection : it->second)
+                        if (findByNumber(catalogue_.projections, projection.number) != nullptr)
+                            entries.push_back(registryEntry(projection));
+            }
+            break;
+        default: break;
+    }
+}
+
+void PageModel::makeRegistryLink() {
+    const CReg* departure = selectedSystem(Side::Departure);
+    const CReg* arrival = selectedSystem(Side::Arrival);
+    if (registry_ != nullptr && departure != nullptr && arrival != nullptr && isRegistryNumber(departure->number) &&
+        isRegistryNumber(arrival->number))
+        registry_->makeLink(type_, departure->number, arrival->number);
+}
+
 void PageModel::followUp(int listId) {
     switch (listId) {
         case kDepartureSystems: departureSystemChange(); break;
-        case kArrivalSystems: arrivalSystemChange(); break;
+        case kArrivalSystems:
+            makeRegistryLink();
+            arrivalSystemChange();
+            break;
         case kDepartureTypes: typeChange(Side::Departure); break;
         case kArrivalTypes: typeChange(Side::Arrival); break;
         case kArrivalProjections: arrivalProjectionChange(); break;
@@ -542,13 +649,17 @@ void PageModel::check(int id) {
 
 const CReg* PageModel::selectedSystem(Side side) const {
     const std::optional<int> code = selectedCode(listsOf(side).systems);
-    return code ? findByNumber(catalogue_.systems, *code) : nullptr;
+    if (!code) return nullptr;
+    // A registry system's records are made when it is first chosen.
+    if (registry_ != nullptr && isRegistryNumber(*code)) registry_->makeSystem(*code);
+    return findByNumber(catalogue_.systems, *code);
 }
 
 const CReg* PageModel::storedSystem(Side side) const {
     // No stored system (a setting the list did not offer, before the first store) stands for the
     // system shown.
     const std::optional<int> code = storedCode(listsOf(side).systems);
+    if (code && registry_ != nullptr && isRegistryNumber(*code)) registry_->makeSystem(*code);
     const CReg* stored = code ? findByNumber(catalogue_.systems, *code) : nullptr;
     return stored != nullptr ? stored : selectedSystem(side);
 }

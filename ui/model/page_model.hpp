@@ -15,6 +15,7 @@
 
 #include "app/page_settings.hpp"
 #include "catalogue/catalogue.hpp"
+#include "catalogue/registry.hpp"
 #include "geodesy/coordinates.hpp"
 #include "ui/model/page_services.hpp"
 
@@ -90,9 +91,12 @@ inline constexpr int kPointNameLength = 30;
 
 // An entry of a list: the code it stands for (the number of a system, projection, meridian or
 // vertical system; a coordinate type, unit or data format code) and the name the list shows.
+// Entries of the EPSG registry also carry the EPSG code they show and save ("EPSG:4275"); the
+// catalogue's carry 0 there.
 struct ListEntry {
     int code;
     std::string name;
+    int registryCode = 0;
 };
 
 struct ControlState {
@@ -109,6 +113,10 @@ public:
               PageServices* services = nullptr, FileDialogs* dialogs = nullptr);
 
     void setFileDialogs(FileDialogs* dialogs) { dialogs_ = dialogs; }
+    // The EPSG registry beside the catalogue: its systems and their projections join the system
+    // and projection lists (after the catalogue's, their names followed by their EPSG code), and
+    // the records of what the user chooses are added to the catalogue. Before initialise.
+    void setRegistry(RegistryChoices* registry) { registry_ = registry; }
 
     // The page's window is made: every list filled from the settings, the mode applied.
     void initialise();
@@ -118,6 +126,14 @@ public:
     void entryChosen(int listId, std::size_t index);
     // The same by the entry's name.
     void selectionChanged(int listId, const std::string& entry);
+    // The lists the user can narrow by typing: the system and projection lists.
+    static bool filterable(int listId);
+    // The entries of a list that a typed text matches: each of its words is part of the entry's
+    // name (case and accents aside), EPSG code included ("lambert 93", "2154").
+    std::vector<ListEntry> matching(int listId, std::string_view text) const;
+    // The user confirmed a typed text: the first entry it matches is chosen (nothing happens when
+    // none matches).
+    void matchChosen(int listId, std::string_view text);
     // The user clicked a radio button or the check box.
     void clicked(int id);
     // The user typed into the point name.
@@ -189,8 +205,13 @@ private:
     std::vector<ListEntry> ruleEntries(int listId) const;
     void followUp(int listId);
     void add(int listId, const ListEntry& entry, bool prefixTest);
-    // The entry the list's prefix search finds for a text (case-insensitive), or none.
-    const ListEntry* find(int listId, std::string_view text) const;
+    // The entry the list's prefix search finds for a text (case-insensitive), or none; "EPSG:<code>"
+    // finds the registry entry of that code. The catalogue's entries alone when catalogueOnly.
+    const ListEntry* find(int listId, std::string_view text, bool catalogueOnly = false) const;
+    // The registry's entries of a list's rule.
+    void addRegistryEntries(int listId, std::vector<ListEntry>& entries) const;
+    // The transformations between two registry systems chosen, made when both are.
+    void makeRegistryLink();
     const ListEntry* findCode(int listId, int code) const;
     // The settings record's name of a list's choice: the loaded one, then the name of the last
     // stored choice.
@@ -266,6 +287,7 @@ private:
     UserInterface& ui_;
     PageServices* services_;
     FileDialogs* dialogs_;
+    RegistryChoices* registry_ = nullptr;
     bool initialised_ = false;
     std::map<int, std::vector<ListEntry>> entries_;
     std::map<int, int> selections_;  // the selected entry's code, by list
