@@ -16,6 +16,7 @@
 #include "resources/app_texts.hpp"
 #include "resources/catalogue_texts.hpp"
 #include "resources/file_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -69,7 +70,9 @@ bool CZelvoApp::transformPoint(int transformationType, const CCoor& departure, C
 std::optional<int> answerInformationRequest(const std::vector<std::string>& args, UserInterface& ui) {
     switch (informationRequest(args)) {
         case InformationRequest::None: return std::nullopt;
-        case InformationRequest::Version: ui.write(fmt::sprintf(texts::kVersionLine, ZELVO_VERSION)); break;
+        case InformationRequest::Version:
+            ui.write(fmt::sprintf(translate(texts::kVersionLine), ZELVO_VERSION));
+            break;
         case InformationRequest::Help: {
             // The help text of "-?" when a configuration file is found; the option lines in any case.
             const ConfigurationSearch search = locateConfiguration(programNameOf(args));
@@ -95,13 +98,15 @@ int startup(CZelvoApp& app, const std::vector<std::string>& args, UserInterface&
     app.configuration = locateConfiguration(app.programName);
     const ConfigurationSearch& search = app.configuration;
     if (!search.found) {
-        ui.message(fmt::sprintf(texts::kConfigurationMissing, search.candidates.back()), MessageIcon::Error);
+        ui.message(fmt::sprintf(translate(texts::kConfigurationMissing), search.candidates.back()),
+                   MessageIcon::Error);
         return kExitStartFailed;
     }
     app.iniPath = *search.found;
     // A configuration that cannot be read as a whole (a pipe, a device, a file too large or not
     // readable) is named as the file that failed, before anything else is looked for.
-    const std::string cannotReadConfiguration = std::string(texts::kCannotReadFile) + "\n" + app.iniPath;
+    const std::string cannotReadConfiguration =
+        std::string(translate(texts::kCannotReadFile)) + "\n" + app.iniPath;
     if (!isRegularFileWithin(app.iniPath, kMaxProfileBytes) || ::access(app.iniPath.c_str(), R_OK) != 0) {
         ui.message(cannotReadConfiguration, MessageIcon::Error);
         return kExitStartFailed;
@@ -134,7 +139,7 @@ int startup(CZelvoApp& app, const std::vector<std::string>& args, UserInterface&
 
     if (args.size() <= 1) {
         if (window == nullptr) {
-            ui.write(std::string(texts::kWindowModeUnavailable) + "\n");
+            ui.write(std::string(translate(texts::kWindowModeUnavailable)) + "\n");
             return kExitStartFailed;
         }
         app.consoleMode = 0;
@@ -146,7 +151,7 @@ int startup(CZelvoApp& app, const std::vector<std::string>& args, UserInterface&
     }
 
     setConsoleTitle(app.title);
-    ui.write(texts::kWelcome);
+    ui.write(translate(texts::kWelcome));
     app.consoleMode = 1;
     const GridCheck check = checkGrids(app, ui);
     if (check != GridCheck::Passed) return exitCodeOf(check);
@@ -157,7 +162,7 @@ int startup(CZelvoApp& app, const std::vector<std::string>& args, UserInterface&
     const int code = runCommandLine(context, args, app.consoleHelpText);
     // The closing text asks for a key only where one can be pressed.
     if (canWaitForKey()) {
-        ui.write(fmt::sprintf("\n%s\n", texts::kPressAKey));
+        ui.write(fmt::sprintf("\n%s\n", translate(texts::kPressAKey)));
         waitForKey();
     } else {
         ui.write("\n");

@@ -9,6 +9,7 @@
 #include "platform/paths.hpp"
 #include "platform/user_interface.hpp"
 #include "resources/app_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -22,7 +23,8 @@ GridCheck checkOne(const CZelvoApp& app, UserInterface& ui, Entry& entry) {
     if (location.path.empty()) {
         std::string folders;
         for (const std::string& folder : location.searched) folders += (folders.empty() ? "" : ", ") + folder;
-        ui.message(fmt::sprintf(texts::kGridAbsent, entry.fileName, folders), MessageIcon::Warning);
+        ui.message(fmt::sprintf(translate(texts::kGridAbsent), entry.fileName, folders),
+                   MessageIcon::Warning);
         return GridCheck::Passed;
     }
     Grid grid;

@@ -9,6 +9,7 @@
 
 #include "platform/paths.hpp"
 #include "resources/app_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 
@@ -20,7 +21,7 @@ std::string windowLibraryPath() {
 int runWindowLibrary(CZelvoApp& app, const std::vector<std::string>& args, int& argc, char** argv) {
     const std::string path = windowLibraryPath();
     const auto refuse = [&path](const char* reason) {
-        std::fputs(fmt::sprintf(texts::kWindowLibraryUnusable, path, reason).c_str(), stderr);
+        std::fputs(fmt::sprintf(translate(texts::kWindowLibraryUnusable), path, reason).c_str(), stderr);
         std::fflush(stderr);
         return 1;
     };

@@ -9,6 +9,7 @@
 #include "platform/paths.hpp"
 #include "platform/text_encoding.hpp"
 #include "resources/catalogue_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -277,7 +278,7 @@ CatalogueLoadResult loadCatalogue(const std::string& path, Catalogue& catalogue)
     // A pipe or a device may never end: only a regular file is read.
     if (!isRegularFileWithin(path) || !reader.open(path)) {
         result.status = CatalogueLoadStatus::Unreadable;
-        result.message = std::string(texts::kCannotReadFile) + "\n" + path;
+        result.message = std::string(translate(texts::kCannotReadFile)) + "\n" + path;
         return result;
     }
     Catalogue loaded;
@@ -292,8 +293,9 @@ CatalogueLoadResult loadCatalogue(const std::string& path, Catalogue& catalogue)
         if (tooLong || !loader.readLine(line)) {
             result.status = CatalogueLoadStatus::Malformed;
             result.lineNumber = lineNumber;
-            result.message = std::string(texts::kErrorInFile) + " \"" + path + "\" :\n" + texts::kBadFormatAtLine +
-                             " " + std::to_string(lineNumber) + ":\n\n\"" + latin1ToUtf8(line) + "\"";
+            result.message = std::string(translate(texts::kErrorInFile)) + " \"" + path + "\" :\n" +
+                             translate(texts::kBadFormatAtLine) + " " + std::to_string(lineNumber) +
+                             ":\n\n\"" + latin1ToUtf8(line) + "\"";
             return result;
         }
     }

@@ -22,6 +22,7 @@
 #include "resources/chain_texts.hpp"
 #include "resources/file_texts.hpp"
 #include "resources/string_table.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 
@@ -116,7 +117,7 @@ public:
             return false;
         }
         if (findings.outsideGeoidGrid) {
-            ui_.message(std::string(loadString(2232)), MessageIcon::Error);
+            ui_.message(std::string(translate(loadString(2232))), MessageIcon::Error);
             return false;
         }
         return true;
@@ -141,9 +142,10 @@ BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sha
     deriveVerticalKind(r);
     if (hasRegistryCodes(r)) {
         std::string refusal;
-        if (context.registryCatalogue == nullptr) refusal = texts::kRegistryCodesNotTaken;
+        if (context.registryCatalogue == nullptr)
+            refusal = translate(texts::kRegistryCodesNotTaken);
         else if (RegistryError error; !resolveRegistryCodes(r, *context.registryCatalogue, error))
-            refusal = registryErrorText(error) + " !";
+            refusal = fmt::sprintf(translate(texts::kExclaimed), registryErrorText(error));
         if (!refusal.empty()) {
             ui.message(refusal, MessageIcon::Error);
             return BatchOutcome::Refused;
@@ -163,22 +165,24 @@ BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sha
     Out_Fic out;
     if (fileMode) {
         if (sameFile(r.file1, r.file2)) {
-            sharedMessage = fmt::sprintf("%s !", texts::kSameFiles);
+            sharedMessage = fmt::sprintf(translate(texts::kExclaimed), translate(texts::kSameFiles));
             return BatchOutcome::Refused;
         }
         if (!in.open(r.file1)) {
-            sharedMessage = fmt::sprintf("%s %s !", texts::kCannotOpenFile, r.file1);
+            sharedMessage =
+                fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotOpenFile), r.file1);
             return BatchOutcome::DepartureNotRead;
         }
         if (!out.open(r.file2, /*replaceAtClose=*/true)) {
-            sharedMessage = fmt::sprintf("%s %s !", texts::kCannotOpenFile, r.file2);
+            sharedMessage =
+                fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotOpenFile), r.file2);
             return BatchOutcome::ArrivalNotWritten;
         }
         in.dataFormat = r.format1;
         out.dataFormat = r.format2;
         out.annotated = r.verbose;
     }
-    if (r.verbose) ui.write(fmt::sprintf("%s\n\n", texts::kInitialising));
+    if (r.verbose) ui.write(fmt::sprintf("%s\n\n", translate(texts::kInitialising)));
 
     const BatchPoints initial = buildPoints(r, context.catalogue);
     if (!fileMode) {
@@ -197,13 +201,16 @@ BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sha
     if (!out.close()) {
         // A full disk or a lost device: the arrival file is left as it was before the run, and
         // the run is no success.
-        ui.message(fmt::sprintf("%s %s !", texts::kCannotWriteFile, r.file2), MessageIcon::Error);
+        ui.message(
+            fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotWriteFile), r.file2),
+            MessageIcon::Error);
         return BatchOutcome::ArrivalNotWritten;
     }
     if (r.verbose) {
         const std::string rule(66, '-');
-        ui.write(fmt::sprintf("\n%s\n%s\n%s \n%s\n\n%d %s\n%d %s\n%s\n", rule, texts::kRunFinished, r.file1, r.file2,
-                              counts.succeeded, texts::kSucceeded, counts.outside, texts::kOutside, rule));
+        ui.write(fmt::sprintf("\n%s\n%s\n%s \n%s\n\n%d %s\n%d %s\n%s\n", rule, translate(texts::kRunFinished),
+                              r.file1, r.file2, counts.succeeded, translate(texts::kSucceeded),
+                              counts.outside, translate(texts::kOutside), rule));
     }
     return BatchOutcome::Completed;
 }

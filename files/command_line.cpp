@@ -15,6 +15,7 @@
 #include "platform/user_interface.hpp"
 #include "resources/chain_texts.hpp"
 #include "resources/file_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -112,7 +113,9 @@ bool parseCommandLine(const std::vector<std::string>& args, CZelvoCommandLine& r
         if (isOptionPosition(arg, r.expectValue)) {
             const Option* option = findOption(arg);
             if (option == nullptr) {
-                ui.message(fmt::sprintf("%s : %s !", arg.substr(1), texts::kUnknownFlag), MessageIcon::Error);
+                ui.message(fmt::sprintf(translate(texts::kExclaimedAbout), arg.substr(1),
+                                        translate(texts::kUnknownFlag)),
+                           MessageIcon::Error);
                 return false;
             }
             r.currentOption = option->code;
@@ -127,7 +130,8 @@ bool parseCommandLine(const std::vector<std::string>& args, CZelvoCommandLine& r
         // "1e999" or "12abc" is refused, never read as something else.
         double value = 0.0;
         if (takesSignedValue(r.currentOption) && (!parseDouble(arg, value) || !std::isfinite(value))) {
-            ui.message(fmt::sprintf("%s : %s !", optionName(r.currentOption), texts::kValueNotANumber),
+            ui.message(fmt::sprintf(translate(texts::kExclaimedAbout), optionName(r.currentOption),
+                                    translate(texts::kValueNotANumber)),
                        MessageIcon::Error);
             return false;
         }
@@ -187,7 +191,7 @@ InformationRequest informationRequest(const std::vector<std::string>& args) {
 std::string helpWithOptions(const std::string& consoleHelpText) {
     std::string out = consoleHelpText.empty() ? std::string() : consoleHelpText + "\n\n";
     for (const auto& [usage, meaning] : texts::kOptionHelp) {
-        out += fmt::sprintf("  %-22s %s\n", usage, meaning);
+        out += fmt::sprintf("  %-22s %s\n", translate(usage), translate(meaning));
     }
     return out;
 }
@@ -205,12 +209,13 @@ bool hasRegistryCodes(const CZelvoCommandLine& r) {
 std::string registryErrorText(const RegistryError& error) {
     switch (error.reason) {
         case RegistryRefusal::None: return {};
-        case RegistryRefusal::Absent: return fmt::sprintf(texts::kRegistryAbsent, error.detail);
-        case RegistryRefusal::Unreadable: return fmt::sprintf(texts::kRegistryUnreadable, error.detail);
+        case RegistryRefusal::Absent: return fmt::sprintf(translate(texts::kRegistryAbsent), error.detail);
+        case RegistryRefusal::Unreadable:
+            return fmt::sprintf(translate(texts::kRegistryUnreadable), error.detail);
         case RegistryRefusal::UnknownLayout:
-            return fmt::sprintf(texts::kRegistryUnknownLayout, error.version, error.detail);
+            return fmt::sprintf(translate(texts::kRegistryUnknownLayout), error.version, error.detail);
         case RegistryRefusal::UnsupportedMethod:
-            return fmt::sprintf(texts::kRegistryUnsupportedMethod, error.code, error.method);
+            return fmt::sprintf(translate(texts::kRegistryUnsupportedMethod), error.code, error.method);
         default: break;
     }
     const char* text = "";
@@ -230,7 +235,7 @@ std::string registryErrorText(const RegistryError& error) {
         case RegistryRefusal::NoGeoidGridInstalled: text = texts::kRegistryNoGeoidGridInstalled; break;
         default: break;
     }
-    return fmt::sprintf(text, error.code);
+    return fmt::sprintf(translate(text), error.code);
 }
 
 bool resolveRegistryCodes(CZelvoCommandLine& r, Catalogue& catalogue, RegistryError& message) {
@@ -264,69 +269,74 @@ bool validateCommandLine(const CZelvoCommandLine& r, const Catalogue& catalogue,
         message = std::move(text);
         return false;
     };
-    auto plain = [](const char* text) { return fmt::sprintf("%s !\n", text); };
-    auto named = [](const CReg* system, const char* text) { return fmt::sprintf("%s : %s !\n", system->name, text); };
+    auto plain = [](const char* text) { return fmt::sprintf(translate(texts::kExclaimed), text) + "\n"; };
+    auto named = [](const CReg* system, const char* text) {
+        return fmt::sprintf(translate(texts::kExclaimedAbout), system->name, text) + "\n";
+    };
 
-    if (r.mode != 0 && r.mode != 1) return fail(plain(texts::kNoSuchTransformationType));
-    if (r.type != 1 && r.type != 2) return fail(plain(texts::kNoSuchTransformationType));
+    if (r.mode != 0 && r.mode != 1) return fail(plain(translate(texts::kNoSuchTransformationType)));
+    if (r.type != 1 && r.type != 2) return fail(plain(translate(texts::kNoSuchTransformationType)));
     const CReg* departure = findByNumber(catalogue.systems, r.sys1);
-    if (departure == nullptr) return fail(plain(texts::kNoDepartureSystem));
+    if (departure == nullptr) return fail(plain(translate(texts::kNoDepartureSystem)));
     const CReg* arrival = findByNumber(catalogue.systems, r.sys2);
-    if (arrival == nullptr) return fail(plain(texts::kNoArrivalSystem));
+    if (arrival == nullptr) return fail(plain(translate(texts::kNoArrivalSystem)));
     if (r.verticalSystem != 0 && findByNumber(catalogue.verticalSystems, r.verticalSystem) == nullptr)
-        return fail(plain(texts::kNoVerticalSystem));
+        return fail(plain(translate(texts::kNoVerticalSystem)));
     // Registry systems may be linked through WGS 84.
     if (r.sys1 != r.sys2 && !linkedByTransformation(catalogue, r.sys1, r.sys2, r.type) &&
         !(r.type == kStandardTransformation && resolveStandardTransformation(departure, arrival, catalogue).found))
-        return fail(fmt::sprintf("%s %s\" !\n", texts::kNoTransformation, texts::kTransformationNames[r.type]));
+        return fail(fmt::sprintf("%s %s\" !\n", translate(texts::kNoTransformation),
+                                 translate(texts::kTransformationNames[r.type])));
 
     const bool fileMode = r.mode == 1;
-    if (r.typcoor1 < 1 || r.typcoor1 > 3) return fail(plain(texts::kNoDepartureType));
-    if (r.typcoor2 < 1 || r.typcoor2 > 3) return fail(plain(texts::kNoArrivalType));
+    if (r.typcoor1 < 1 || r.typcoor1 > 3) return fail(plain(translate(texts::kNoDepartureType)));
+    if (r.typcoor2 < 1 || r.typcoor2 > 3) return fail(plain(translate(texts::kNoArrivalType)));
     if (r.typcoor1 == kCartesian && departure->dimension == 2)
-        return fail(fmt::sprintf("%s(\"%s\")!\n", texts::kNoCartesianDeparture, departure->name));
+        return fail(fmt::sprintf("%s(\"%s\")!\n", translate(texts::kNoCartesianDeparture), departure->name));
     if (r.typcoor2 == kCartesian && arrival->dimension == 2)
-        return fail(fmt::sprintf("%s(\"%s\")!\n", texts::kNoCartesianArrival, arrival->name));
-    if (r.typcoor1 == kGeographic && !isValidUnit(r.unit1)) return fail(plain(texts::kBadDepartureUnit));
-    if (r.typcoor2 == kGeographic && !isValidUnit(r.unit2)) return fail(plain(texts::kBadArrivalUnit));
+        return fail(fmt::sprintf("%s(\"%s\")!\n", translate(texts::kNoCartesianArrival), arrival->name));
+    if (r.typcoor1 == kGeographic && !isValidUnit(r.unit1))
+        return fail(plain(translate(texts::kBadDepartureUnit)));
+    if (r.typcoor2 == kGeographic && !isValidUnit(r.unit2))
+        return fail(plain(translate(texts::kBadArrivalUnit)));
     if (r.typcoor1 == kGeographic && findByNumber(catalogue.meridians, r.meridian1) == nullptr)
-        return fail(named(departure, texts::kBadMeridian));
+        return fail(named(departure, translate(texts::kBadMeridian)));
     if (r.typcoor2 == kGeographic && findByNumber(catalogue.meridians, r.meridian2) == nullptr)
-        return fail(named(arrival, texts::kBadMeridian));
+        return fail(named(arrival, translate(texts::kBadMeridian)));
     if (r.typcoor1 == kProjected && findByNumber(catalogue.projections, r.projection1) == nullptr)
-        return fail(named(departure, texts::kBadProjection));
+        return fail(named(departure, translate(texts::kBadProjection)));
     if (r.typcoor2 == kProjected && findByNumber(catalogue.projections, r.projection2) == nullptr)
-        return fail(named(arrival, texts::kBadProjection));
+        return fail(named(arrival, translate(texts::kBadProjection)));
 
     auto allows = [&catalogue](int system, int type) {
         const CodeList* list = findCodeList(catalogue.coordinateTypes, system);
         return list != nullptr && std::find(list->codes.begin(), list->codes.end(), type) != list->codes.end();
     };
-    if (!allows(r.sys1, r.typcoor1)) return fail(plain(texts::kDepartureTypeNotAllowed));
-    if (!allows(r.sys2, r.typcoor2)) return fail(plain(texts::kArrivalTypeNotAllowed));
+    if (!allows(r.sys1, r.typcoor1)) return fail(plain(translate(texts::kDepartureTypeNotAllowed)));
+    if (!allows(r.sys2, r.typcoor2)) return fail(plain(translate(texts::kArrivalTypeNotAllowed)));
 
     if (r.typcoor1 == kCartesian && fileMode && r.format1 != 6 && r.format1 != 7)
-        return fail(named(departure, texts::kBadDataFormat));
+        return fail(named(departure, translate(texts::kBadDataFormat)));
     if (r.typcoor2 == kCartesian && fileMode && r.format2 != 6 && r.format2 != 7)
-        return fail(named(arrival, texts::kBadDataFormat));
+        return fail(named(arrival, translate(texts::kBadDataFormat)));
 
     // Geographic and projected sides: the format must fit the type, and a 2-D system takes no
     // ellipsoidal heights.
     auto checkDeparture = [&](int first, int last) -> bool {
         if (r.format1 < first || r.format1 > last) {
-            if (fileMode) return fail(named(departure, texts::kBadDataFormat));
+            if (fileMode) return fail(named(departure, translate(texts::kBadDataFormat)));
             if (departure->dimension == 2 && r.verticalKind == kEllipsoidalHeight)
-                return fail(named(departure, texts::kNoEllipsoidalHeights));
+                return fail(named(departure, translate(texts::kNoEllipsoidalHeights)));
         } else if (departure->dimension == 2 && endsWith(dataFormatName(r.format1), "Hauteur")) {
-            return fail(named(departure, texts::kNoEllipsoidalHeights));
+            return fail(named(departure, translate(texts::kNoEllipsoidalHeights)));
         }
         return true;
     };
     auto checkArrival = [&](int first, int last) -> bool {
         if (r.format2 < first || r.format2 > last) {
-            if (fileMode) return fail(named(arrival, texts::kBadDataFormat));
+            if (fileMode) return fail(named(arrival, translate(texts::kBadDataFormat)));
         } else if (arrival->dimension == 2 && endsWith(dataFormatName(r.format2), "Hauteur")) {
-            return fail(named(arrival, texts::kNoEllipsoidalHeights));
+            return fail(named(arrival, translate(texts::kNoEllipsoidalHeights)));
         }
         return true;
     };
@@ -335,9 +345,9 @@ bool validateCommandLine(const CZelvoCommandLine& r, const Catalogue& catalogue,
     if (r.typcoor1 == kProjected && !checkDeparture(16, 19)) return false;
     if (r.typcoor2 == kProjected && !checkArrival(16, 19)) return false;
 
-    if (fileMode && r.file1.empty()) return fail(plain(texts::kNoDepartureFile));
-    if (fileMode && r.file2.empty()) return fail(plain(texts::kNoArrivalFile));
-    message = fmt::sprintf("%s\n", texts::kCommandLineValid);
+    if (fileMode && r.file1.empty()) return fail(plain(translate(texts::kNoDepartureFile)));
+    if (fileMode && r.file2.empty()) return fail(plain(translate(texts::kNoArrivalFile)));
+    message = fmt::sprintf("%s\n", translate(texts::kCommandLineValid));
     return true;
 }
 

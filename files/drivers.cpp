@@ -16,6 +16,7 @@
 #include "resources/chain_texts.hpp"
 #include "resources/driver_texts.hpp"
 #include "resources/file_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -24,13 +25,21 @@ namespace {
 std::string extentQuestion(Outcome condition) {
     const char* text = nullptr;
     switch (condition) {
-        case Outcome::DepartureOutsideProjection: text = texts::kQuestionDepartureOutsideProjection; break;
-        case Outcome::DepartureOutsideSystem: text = texts::kQuestionDepartureOutsideSystem; break;
-        case Outcome::ArrivalOutsideProjection: text = texts::kQuestionArrivalOutsideProjection; break;
-        case Outcome::ArrivalOutsideSystem: text = texts::kQuestionArrivalOutsideSystem; break;
+        case Outcome::DepartureOutsideProjection:
+            text = translate(texts::kQuestionDepartureOutsideProjection);
+            break;
+        case Outcome::DepartureOutsideSystem:
+            text = translate(texts::kQuestionDepartureOutsideSystem);
+            break;
+        case Outcome::ArrivalOutsideProjection:
+            text = translate(texts::kQuestionArrivalOutsideProjection);
+            break;
+        case Outcome::ArrivalOutsideSystem:
+            text = translate(texts::kQuestionArrivalOutsideSystem);
+            break;
         default: return {};
     }
-    return fmt::sprintf(texts::kContinueQuestion, text);
+    return fmt::sprintf(translate(texts::kContinueQuestion), text);
 }
 
 // A grid message with the bounds of an extent, in decimal degrees.
@@ -52,8 +61,9 @@ FileRunOutcome transformFile(RunContext& context, int transformationType, bool w
     // Names cannot be made up: refused before any file is opened, so that none is touched.
     if (isDataFormat(files.departureFormat) && isDataFormat(files.arrivalFormat) &&
         !dataFormat(files.departureFormat).hasName && dataFormat(files.arrivalFormat).hasName) {
-        ui.message(fmt::sprintf(texts::kNamesCannotBeInvented, std::string(dataFormatName(files.departureFormat)),
-                                std::string(dataFormatName(files.arrivalFormat))),
+        ui.message(fmt::sprintf(translate(texts::kNamesCannotBeInvented),
+                                std::string(translate(dataFormatName(files.departureFormat))),
+                                std::string(translate(dataFormatName(files.arrivalFormat)))),
                    MessageIcon::Error);
         return {};
     }
@@ -61,19 +71,20 @@ FileRunOutcome transformFile(RunContext& context, int transformationType, bool w
     // No file is written over another of the run, whatever names lead to it: checked before any
     // is opened for writing.
     if (sameFile(files.departurePath, files.arrivalPath)) {
-        ui.message(fmt::sprintf("%s !", texts::kSameFiles), MessageIcon::Error);
+        ui.message(fmt::sprintf(translate(texts::kExclaimed), translate(texts::kSameFiles)),
+                   MessageIcon::Error);
         return {};
     }
     if (context.reportRequested &&
         (sameFile(files.reportPath, files.departurePath) || sameFile(files.reportPath, files.arrivalPath))) {
-        ui.message(fmt::sprintf(texts::kReportIsDataFile, files.reportPath), MessageIcon::Error);
+        ui.message(fmt::sprintf(translate(texts::kReportIsDataFile), files.reportPath), MessageIcon::Error);
         return {};
     }
 
     // Every file is written safely: a run that fails leaves the previous files as they were.
     Out_Fic report;
     if (context.reportRequested && !report.open(files.reportPath, /*replaceAtClose=*/true)) {
-        ui.message(texts::kCannotOpenFileNamed + files.reportPath, MessageIcon::None);
+        ui.message(translate(texts::kCannotOpenFileNamed) + files.reportPath, MessageIcon::None);
         return {};
     }
     In_Fic in;
@@ -81,7 +92,7 @@ FileRunOutcome transformFile(RunContext& context, int transformationType, bool w
     const auto refuse = [&](const std::string& path) {
         report.discard();
         out.discard();
-        ui.message(texts::kCannotOpenFileNamed + path, MessageIcon::None);
+        ui.message(translate(texts::kCannotOpenFileNamed) + path, MessageIcon::None);
     };
     if (!in.open(files.departurePath)) {
         refuse(files.departurePath);
@@ -100,7 +111,7 @@ FileRunOutcome transformFile(RunContext& context, int transformationType, bool w
     arrivalStart.verticalMode = dataFormatVerticalMode(files.arrivalFormat);
 
     const int step = in.countLines() / 100 + 1;
-    ui.progressBegin(texts::kFileRunProgress, 100);
+    ui.progressBegin(translate(texts::kFileRunProgress), 100);
     FileRunSetup setup{context, transformationType, withConversion, departureStart, arrivalStart, in, out};
     setup.report = report.isOpen() ? &report : nullptr;
     setup.log = context.log;
@@ -117,18 +128,22 @@ FileRunOutcome transformFile(RunContext& context, int transformationType, bool w
     out.writeEnd(texts::kStatusEnd);
     if (!out.close()) {
         report.discard();
-        ui.message(fmt::sprintf("%s %s !", texts::kCannotWriteFile, files.arrivalPath), MessageIcon::Error);
+        ui.message(fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotWriteFile),
+                                files.arrivalPath),
+                   MessageIcon::Error);
         return {};
     }
-    std::string summary = fmt::sprintf(texts::kFileRunSummary, files.departurePath, files.arrivalPath,
-                                       counts.succeeded, 0, counts.outside);
+    std::string summary = fmt::sprintf(translate(texts::kFileRunSummary), files.departurePath,
+                                       files.arrivalPath, counts.succeeded, 0, counts.outside);
     if (report.isOpen()) {
         writeReportEnd(report);
         if (!report.close()) {
-            ui.message(fmt::sprintf("%s %s !", texts::kCannotWriteFile, files.reportPath), MessageIcon::Error);
+            ui.message(fmt::sprintf(translate(texts::kExclaimedNaming), translate(texts::kCannotWriteFile),
+                                    files.reportPath),
+                       MessageIcon::Error);
             return {};
         }
-        summary += fmt::sprintf(texts::kFileRunReportLine, files.reportPath);
+        summary += fmt::sprintf(translate(texts::kFileRunReportLine), files.reportPath);
     }
     ui.message(summary, MessageIcon::Information);
     return {FileRunOutcome::End::Written, counts.succeeded};
@@ -174,10 +189,11 @@ class WindowPointDialogue final : public PointDialogue {
 public:
     explicit WindowPointDialogue(UserInterface& ui) : ui_(ui) {}
     void outsideTransformationGrid(const CZone& gridExtent) override {
-        ui_.message(withBounds(texts::kOutsideTransformationGridBounds, gridExtent), MessageIcon::None);
+        ui_.message(withBounds(translate(texts::kOutsideTransformationGridBounds), gridExtent),
+                    MessageIcon::None);
     }
     bool outsideGeoidGridBeforeComputing(const CZone& gridExtent) override {
-        ui_.message(withBounds(texts::kOutsideGeoidGridBounds, gridExtent), MessageIcon::None);
+        ui_.message(withBounds(translate(texts::kOutsideGeoidGridBounds), gridExtent), MessageIcon::None);
         return true;
     }
     bool goOnOutside(Outcome outcome) override {
@@ -186,9 +202,10 @@ public:
     }
     bool computed(const PointFindings& findings) override {
         if (findings.outsideGeoidGrid && findings.geoidGridSelected)
-            ui_.message(withBounds(texts::kOutsideGeoidGridBounds, findings.gridExtent), MessageIcon::None);
+            ui_.message(withBounds(translate(texts::kOutsideGeoidGridBounds), findings.gridExtent),
+                        MessageIcon::None);
         if (findings.outcome != Outcome::ChainError) return true;
-        ui_.message(fmt::sprintf(texts::kChainError, findings.chainStatus), MessageIcon::None);
+        ui_.message(fmt::sprintf(translate(texts::kChainError), findings.chainStatus), MessageIcon::None);
         return false;
     }
 

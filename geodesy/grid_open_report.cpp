@@ -4,6 +4,7 @@
 
 #include "platform/user_interface.hpp"
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -12,7 +13,9 @@ class ProgressOnUser : public GridOpenObserver {
 public:
     explicit ProgressOnUser(UserInterface& ui) : ui_(ui) {}
     void binaryVersionBegun(const std::string& path, int steps) override {
-        ui_.progressBegin(fmt::sprintf(texts::kBinaryCreationStatus, texts::kBinaryCreation, path), steps);
+        ui_.progressBegin(
+            fmt::sprintf(translate(texts::kBinaryCreationStatus), translate(texts::kBinaryCreation), path),
+            steps);
     }
     void binaryVersionStep() override { ui_.progressStep(); }
     void binaryVersionEnded() override { ui_.progressEnd(); }
@@ -25,7 +28,7 @@ private:
 }  // namespace
 
 std::string unexpectedKeywordText(const std::string& found, const std::string& path) {
-    return fmt::sprintf(texts::kUnexpectedKeyword, found, path);
+    return fmt::sprintf(translate(texts::kUnexpectedKeyword), found, path);
 }
 
 GridOpenResult openGridFor(CGrille& grid, int mode, UserInterface* ui) {

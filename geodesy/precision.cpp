@@ -3,9 +3,13 @@
 #include <map>
 #include <string>
 
+#include "resources/translation.hpp"
+
 namespace zelvo {
 
 namespace {
+
+constexpr const char* kThroughWgs84 = " (par WGS 84)";
 
 std::string_view classText(int code) {
     switch (code) {
@@ -30,7 +34,7 @@ const std::map<int, std::string>& throughWgs84Texts() {
     static const std::map<int, std::string> texts = [] {
         std::map<int, std::string> t;
         for (const int code : {0, 1, 2, 3, 4, 5, 6, 10, 11, 99, 88888888})
-            t[kThroughWgs84Precision + code] = std::string(classText(code)) + " (par WGS 84)";
+            t[kThroughWgs84Precision + code] = std::string(classText(code)) + kThroughWgs84;
         return t;
     }();
     return texts;
@@ -45,6 +49,12 @@ std::string_view precisionText(int code) {
         if (it != texts.end()) return it->second;
     }
     return classText(code);
+}
+
+std::string shownPrecisionText(int code) {
+    if (code >= kThroughWgs84Precision && !classText(code - kThroughWgs84Precision).empty())
+        return std::string(translate(classText(code - kThroughWgs84Precision))) + translate(kThroughWgs84);
+    return std::string(translate(classText(code)));
 }
 
 }  // namespace zelvo

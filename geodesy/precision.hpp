@@ -1,6 +1,7 @@
 #pragma once
 // Precision classes of datum transformations and geoid values, and their texts.
 
+#include <string>
 #include <string_view>
 
 namespace zelvo {
@@ -13,6 +14,9 @@ inline constexpr int kOutsideGeoidGrid = -999;
 inline constexpr int kThroughWgs84Precision = 1000;
 
 // The text of a precision code; the empty text for a code without one.
+// Written in French in arrival files and reports, whatever the user's language.
 std::string_view precisionText(int code);
+// The same text in the user's language, as the window shows it.
+std::string shownPrecisionText(int code);
 
 }  // namespace zelvo

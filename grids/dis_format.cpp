@@ -9,6 +9,7 @@
 #include "grids/grid_format.hpp"
 #include "grids/header_fields.hpp"
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -20,12 +21,13 @@ constexpr std::size_t kLineBuffer = 2600;
 static int readDisHeaderFields(GridHeader& header, TextSource& source, std::string& message) {
     std::string line;
     if (!source.readLine(line, kLineBuffer)) {
-        message = fmt::sprintf(texts::kTextHeaderTruncated, header.NAME);
+        message = fmt::sprintf(translate(texts::kTextHeaderTruncated), header.NAME);
         return -1;
     }
     // A longer line would leave its end to be taken as the discarded line and the values.
     if (line.size() == kLineBuffer - 1 && line.back() != '\n') {
-        message = fmt::sprintf(texts::kGridHeaderLineTooLong, header.NAME, static_cast<int>(kLineBuffer) - 2);
+        message = fmt::sprintf(translate(texts::kGridHeaderLineTooLong), header.NAME,
+                               static_cast<int>(kLineBuffer) - 2);
         return -1;
     }
     int position = 0;
@@ -47,7 +49,7 @@ static int readDisHeaderFields(GridHeader& header, TextSource& source, std::stri
 
     const int orth = CGrille::readToken(line, position, token, TokenKind::Text);
     if (token != "ORTH") {
-        message = texts::kDisOrthMissing;
+        message = translate(texts::kDisOrthMissing);
         return -1;
     }
     if (orth != 0) return position;
@@ -55,7 +57,7 @@ static int readDisHeaderFields(GridHeader& header, TextSource& source, std::stri
     for (double* corner : {&nwX, &nwY, &neX, &neY, &swX, &swY, &seX, &seY})
         if (!real(TokenKind::Real, *corner)) return result;
     if (swX != nwX || neY != nwY || seX != neX || seY != swY) {
-        message = texts::kDisNotOrthogonal;
+        message = translate(texts::kDisNotOrthogonal);
         return -1;
     }
     if (!real(TokenKind::Real, header.X_INC) || !real(TokenKind::RealForce, header.Y_INC)) return result;

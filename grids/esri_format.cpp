@@ -9,6 +9,7 @@
 #include "grids/grid_format.hpp"
 #include "grids/header_fields.hpp"
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -71,7 +72,7 @@ static int readEsriHeaderFields(GridHeader& header, TextSource& source, std::str
     }
     for (std::size_t k = 0; k < kKeywords.size(); ++k) {
         if (!seen[k]) {
-            message = fmt::sprintf(texts::kEsriKeywordMissing, header.NAME, kKeywords[k].name);
+            message = fmt::sprintf(translate(texts::kEsriKeywordMissing), header.NAME, kKeywords[k].name);
             return -1;
         }
     }

@@ -15,6 +15,7 @@
 #include "grids/raster_formats.hpp"
 #include "platform/number_text.hpp"
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -204,14 +205,16 @@ std::string readLayout(TIFF* tif, const std::string& name, TiffLayout& layout) {
         TIFFGetField(tif, TIFFTAG_TILELENGTH, &layout.tileHeight);
     }
     if (layout.kind.valuesType == kValuesUndefined)
-        return fmt::sprintf(texts::kGeoTiffSampleType, name, layout.kind.bytes * 8, layout.kind.format);
+        return fmt::sprintf(translate(texts::kGeoTiffSampleType), name, layout.kind.bytes * 8,
+                            layout.kind.format);
     if (layout.samples < 1 || layout.samples > kMaxValuesPerNode || (planar != PLANARCONFIG_CONTIG && layout.samples > 1))
-        return fmt::sprintf(texts::kGeoTiffBands, name, static_cast<int>(layout.samples));
+        return fmt::sprintf(translate(texts::kGeoTiffBands), name, static_cast<int>(layout.samples));
     if (layout.tiled && (layout.tileWidth == 0 || layout.tileHeight == 0))
-        return fmt::sprintf(texts::kGeoTiffUnreadable, name, "TileWidth");
+        return fmt::sprintf(translate(texts::kGeoTiffUnreadable), name, "TileWidth");
     const long long decoded = static_cast<long long>(layout.width) * layout.height * layout.samples * 8;
     if (layout.width == 0 || layout.height == 0 || decoded > kMaxDecodedBytes)
-        return fmt::sprintf(texts::kTooManyNodes, name, static_cast<int>(std::min<std::uint32_t>(layout.width, INT_MAX)),
+        return fmt::sprintf(translate(texts::kTooManyNodes), name,
+                            static_cast<int>(std::min<std::uint32_t>(layout.width, INT_MAX)),
                             static_cast<int>(std::min<std::uint32_t>(layout.height, INT_MAX)));
     const std::string metadata = textTag(tif, kGdalMetadataTag);
     layout.scale = metadataNumber(metadata, "scale", 1.0);
@@ -264,7 +267,7 @@ protected:
             }
         }
         if (!ok) {
-            message = fmt::sprintf(texts::kGeoTiffUnreadable, TIFFFileName(tif), file_->error);
+            message = fmt::sprintf(translate(texts::kGeoTiffUnreadable), TIFFFileName(tif), file_->error);
             return false;
         }
         ++row_;
@@ -289,7 +292,7 @@ private:
 static int readGeoTiffHeaderFields(GridHeader& header, std::string& message) {
     TiffFile file(header.NAME);
     if (file.tif == nullptr) {
-        message = fmt::sprintf(texts::kGeoTiffUnreadable, header.NAME, file.error);
+        message = fmt::sprintf(translate(texts::kGeoTiffUnreadable), header.NAME, file.error);
         return -1;
     }
     TiffLayout layout;
@@ -298,7 +301,7 @@ static int readGeoTiffHeaderFields(GridHeader& header, std::string& message) {
     const std::vector<double> scale = arrayTag(file.tif, kModelPixelScaleTag);
     const std::vector<double> tiepoint = arrayTag(file.tif, kModelTiepointTag);
     if (scale.size() < 2 || tiepoint.size() < 6 || !arrayTag(file.tif, kModelTransformationTag).empty()) {
-        message = fmt::sprintf(texts::kGeoTiffNotGeoreferenced, header.NAME);
+        message = fmt::sprintf(translate(texts::kGeoTiffNotGeoreferenced), header.NAME);
         return -1;
     }
     bool pixelIsPoint = false;
@@ -340,7 +343,7 @@ std::unique_ptr<ForeignNodeReader> openGeoTiffNodes(const GridHeader& grid, cons
     auto file = std::make_unique<TiffFile>(path);
     TiffLayout layout;
     if (file->tif == nullptr) {
-        message = fmt::sprintf(texts::kGeoTiffUnreadable, path, file->error);
+        message = fmt::sprintf(translate(texts::kGeoTiffUnreadable), path, file->error);
         return nullptr;
     }
     message = readLayout(file->tif, path, layout);

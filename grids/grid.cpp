@@ -10,6 +10,7 @@
 #include "platform/paths.hpp"
 #include "platform/text_encoding.hpp"
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -153,15 +154,15 @@ void computeDimensions(GridHeader& header) {
 std::string checkNodeCount(const GridHeader& header, long long fileSize) {
     const long long nodes = static_cast<long long>(header.N_COLUMNS) * header.N_LINES;
     if (header.N_COLUMNS <= 0 || header.N_LINES <= 0 || nodes > INT_MAX)
-        return fmt::sprintf(texts::kTooManyNodes, header.NAME, header.N_COLUMNS, header.N_LINES);
+        return fmt::sprintf(translate(texts::kTooManyNodes), header.NAME, header.N_COLUMNS, header.N_LINES);
     const GridFormat* format = gridFormatOf(readFormat(header));
     if (format != nullptr && format->storage == GridStorage::InPlace) {
         const long long needed = header.dataOffset + nodes * recordSize(header);
         if (header.dataOffset < 0 || needed > fileSize)
-            return fmt::sprintf(texts::kBinaryFileTooShort, header.NAME, needed, fileSize);
+            return fmt::sprintf(translate(texts::kBinaryFileTooShort), header.NAME, needed, fileSize);
     } else if (nodes * std::max(header.VALUES_NUMBER, 1) > fileSize) {
         // Every value of a text data section takes at least one character.
-        return fmt::sprintf(texts::kTextFileTooShort, header.NAME, nodes);
+        return fmt::sprintf(translate(texts::kTextFileTooShort), header.NAME, nodes);
     }
     return {};
 }
@@ -201,9 +202,10 @@ std::string CGrille::validate(bool normalise) {
         }
     }
     std::string faults;
-    if (header.LAYOUT < 1 || header.LAYOUT > 8) faults += fmt::sprintf(texts::kCheckLayout, header.LAYOUT);
-    if (header.X_MAX <= header.X_MIN) faults += texts::kCheckXRange;
-    if (header.Y_MAX <= header.Y_MIN) faults += texts::kCheckYRange;
+    if (header.LAYOUT < 1 || header.LAYOUT > 8)
+        faults += fmt::sprintf(translate(texts::kCheckLayout), header.LAYOUT);
+    if (header.X_MAX <= header.X_MIN) faults += translate(texts::kCheckXRange);
+    if (header.Y_MAX <= header.Y_MIN) faults += translate(texts::kCheckYRange);
     const bool finiteLimits = std::isfinite(header.X_MIN) && std::isfinite(header.X_MAX) &&
                               std::isfinite(header.Y_MIN) && std::isfinite(header.Y_MAX);
     bool badExtent = !finiteLimits;
@@ -215,38 +217,39 @@ std::string CGrille::validate(bool normalise) {
             header.X_MAX == header.X_MIN || header.Y_MAX == header.Y_MIN)
             badExtent = true;
     }
-    if (badExtent) faults += texts::kCheckExtent;
+    if (badExtent) faults += translate(texts::kCheckExtent);
     if (!(header.X_INC >= 1e-10) || !(header.Y_INC >= 1e-10) || !std::isfinite(header.X_INC) ||
         !std::isfinite(header.Y_INC))
-        faults += texts::kCheckIncrement;
+        faults += translate(texts::kCheckIncrement);
     using grid_numbers::roundHalfAway;
     // Written so that a limit or increment that is no number fails the checks.
     if (!(std::fabs(header.N_COLUMNS - roundHalfAway((header.X_MAX - header.X_MIN) / header.X_INC) - 1) <=
           1e-10) ||
         !(std::fabs(header.N_LINES - roundHalfAway((header.Y_MAX - header.Y_MIN) / header.Y_INC) - 1) <=
           1e-10))
-        faults += texts::kCheckCounts;
+        faults += translate(texts::kCheckCounts);
     if (!(std::fabs(header.X_MAX - header.X_MIN - (header.N_COLUMNS - 1.0) * header.X_INC) <= 1e-5) ||
         !(std::fabs(header.Y_MAX - header.Y_MIN - (header.N_LINES - 1.0) * header.Y_INC) <= 1e-5))
-        faults += texts::kCheckAdjust;
-    if (header.VALUES_TYPE == kValuesUndefined) faults += texts::kCheckValuesType;
+        faults += translate(texts::kCheckAdjust);
+    if (header.VALUES_TYPE == kValuesUndefined) faults += translate(texts::kCheckValuesType);
     if (header.INTERPOLATION_TYPE != kInterpolationBilinear &&
         header.INTERPOLATION_TYPE != kInterpolationSpline)
-        faults += texts::kCheckInterpolation;
+        faults += translate(texts::kCheckInterpolation);
     if (header.INTERPOLATION_TYPE == kInterpolationSpline && header.INTERPOLATION_ORDER < 4)
-        faults += texts::kCheckSplineOrder;
+        faults += translate(texts::kCheckSplineOrder);
     if (header.INTERPOLATION_TYPE == kInterpolationSpline && header.INTERPOLATION_ORDER > kMaxSplineOrder)
-        faults += fmt::sprintf(texts::kCheckSplineOrderTooLarge, header.INTERPOLATION_ORDER, kMaxSplineOrder);
+        faults += fmt::sprintf(translate(texts::kCheckSplineOrderTooLarge), header.INTERPOLATION_ORDER,
+                               kMaxSplineOrder);
     // What the node records need to be read at all.
     if (header.VALUES_NUMBER < 1 || header.VALUES_NUMBER > kMaxValuesPerNode)
-        faults += fmt::sprintf(texts::kCheckValuesNumber, header.VALUES_NUMBER);
+        faults += fmt::sprintf(translate(texts::kCheckValuesNumber), header.VALUES_NUMBER);
     if (header.VALUES_TYPE < kValuesUndefined || header.VALUES_TYPE > kValuesReal8)
-        faults += fmt::sprintf(texts::kCheckValuesTypeUnknown, header.VALUES_TYPE);
+        faults += fmt::sprintf(translate(texts::kCheckValuesTypeUnknown), header.VALUES_TYPE);
     if (header.CODE_PREC != 0 && header.CODE_PREC != 1)
-        faults += fmt::sprintf(texts::kCheckCodePrec, header.CODE_PREC);
+        faults += fmt::sprintf(translate(texts::kCheckCodePrec), header.CODE_PREC);
 
     if (!faults.empty() && !header.NAME.empty())
-        return fmt::sprintf(texts::kCheckResult, header.NAME, faults);
+        return fmt::sprintf(translate(texts::kCheckResult), header.NAME, faults);
     return faults;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/paths.hpp"
 #include "platform/temporary_files.hpp"
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -141,17 +142,17 @@ std::string CGrille::readHeaderPhase(TextSource& text, GridOpenResult& outcome, 
     header.fileFormat = header.GRID_TYPE;
     loaded = 0;
     const GridFormat& format = *gridFormatOf(header.GRID_TYPE);
-    if (format.readHeader == nullptr) return fmt::sprintf(texts::kGridTypeUnknown, header.NAME);
+    if (format.readHeader == nullptr) return fmt::sprintf(translate(texts::kGridTypeUnknown), header.NAME);
 
     HeaderInput input{header.NAME, nullptr, nullptr, gridStamp.size};
     HeaderResult result;
     if (format.storage == GridStorage::Text) {
-        if (!text.open(header.NAME)) return fmt::sprintf(texts::kGridCannotOpen, header.NAME);
+        if (!text.open(header.NAME)) return fmt::sprintf(translate(texts::kGridCannotOpen), header.NAME);
         input.text = &text;
         result = format.readHeader(header, input);
     } else {
         std::FILE* file = std::fopen(header.NAME.c_str(), "rb");
-        if (file == nullptr) return fmt::sprintf(texts::kGridCannotOpen, header.NAME);
+        if (file == nullptr) return fmt::sprintf(translate(texts::kGridCannotOpen), header.NAME);
         input.file = file;
         result = format.readHeader(header, input);
         std::fclose(file);
@@ -163,13 +164,13 @@ std::string CGrille::readHeaderPhase(TextSource& text, GridOpenResult& outcome, 
         if (result.status == HeaderResult::kFault) return result.message;
         // What the reader found instead of a header, for the caller to show before the problem.
         outcome.foundKeyword = result.foundKeyword;
-        return fmt::sprintf(texts::kGridHeaderProblem, header.NAME, result.status);
+        return fmt::sprintf(translate(texts::kGridHeaderProblem), header.NAME, result.status);
     }
 
     xmlRead = readXmlHeader().empty();
     std::string message = validate(true);
     if (!message.empty()) {
-        if (xmlRead) message += texts::kGridSeeXml;
+        if (xmlRead) message += translate(texts::kGridSeeXml);
         text.close();
         return message;
     }
@@ -202,8 +203,8 @@ std::string CGrille::openOnce(int mode, GridOpenObserver* observer, GridOpenResu
     const auto guard = GridStore::process().hold();
     // Values of an earlier open must not outlive the header they belonged to.
     nodeData_.reset();
-    if (header.NAME.empty()) return texts::kGridNameNotSet;
-    if (!readable(header.NAME)) return fmt::sprintf(texts::kGridCannotOpen, header.NAME);
+    if (header.NAME.empty()) return translate(texts::kGridNameNotSet);
+    if (!readable(header.NAME)) return fmt::sprintf(translate(texts::kGridCannotOpen), header.NAME);
 
     // A full open of a text grid may have to copy its data section, which needs the text file
     // read from its start: that one is never taken from the cache.
@@ -244,13 +245,13 @@ std::string loadBinaryNodes(const GridHeader& header, std::shared_ptr<const Grid
     // The header was checked against the file's size: length bytes are there to be read.
     auto data = std::make_shared<GridNodeData>();
     std::FILE* file = std::fopen(header.NAME.c_str(), "rb");
-    if (file == nullptr) return fmt::sprintf(texts::kGridCannotOpen, header.NAME);
+    if (file == nullptr) return fmt::sprintf(translate(texts::kGridCannotOpen), header.NAME);
     data->bytes.resize(static_cast<std::size_t>(length));
     const bool ok = std::fseek(file, static_cast<long>(header.dataOffset), SEEK_SET) == 0 &&
                     std::fread(data->bytes.data(), 1, data->bytes.size(), file) == data->bytes.size();
     std::fclose(file);
     if (!ok)
-        return fmt::sprintf(texts::kBinaryFileTooShort, header.NAME, header.dataOffset + length,
+        return fmt::sprintf(translate(texts::kBinaryFileTooShort), header.NAME, header.dataOffset + length,
                             stampOf(header.NAME).size);
     store.keepNodes({path, stamp, header.dataOffset, length, data});
     nodes = std::move(data);
@@ -296,7 +297,7 @@ std::string CGrille::loadValues(GridOpenObserver* observer, TextSource& text, Gr
             header.NAME = textName;
             header.GRID_TYPE = textFormat;
             outcome.condition = GridOpenCondition::Fatal;
-            return fmt::sprintf(texts::kBinaryCannotCreate, beside);
+            return fmt::sprintf(translate(texts::kBinaryCannotCreate), beside);
         }
         copySideFile(textSideFile, target);
     }
@@ -308,7 +309,7 @@ std::string CGrille::loadValues(GridOpenObserver* observer, TextSource& text, Gr
     header.source = sourceStampOf(textStamp);
     const bool headerWritten = writeBinaryHeader(header, out);
     header.source = GridSourceStamp{};
-    if (!headerWritten) failure = fmt::sprintf(texts::kBinaryWriteFailed, header.NAME);
+    if (!headerWritten) failure = fmt::sprintf(translate(texts::kBinaryWriteFailed), header.NAME);
 
     TextDataLayout layout;
     layout.nodeCoordWritten = header.NODE_COORD_WRITTEN;
@@ -336,11 +337,11 @@ std::string CGrille::loadValues(GridOpenObserver* observer, TextSource& text, Gr
         } else {
             const TextDataReader::Result result = reader.readNode(values, code);
             if (result == TextDataReader::Result::End) {
-                failure = fmt::sprintf(texts::kTextDataShort, textName, count, nodes);
+                failure = fmt::sprintf(translate(texts::kTextDataShort), textName, count, nodes);
                 break;
             }
             if (result == TextDataReader::Result::Invalid) {
-                failure = fmt::sprintf(texts::kTextDataInvalid, textName, count + 1);
+                failure = fmt::sprintf(translate(texts::kTextDataInvalid), textName, count + 1);
                 break;
             }
         }
@@ -349,22 +350,22 @@ std::string CGrille::loadValues(GridOpenObserver* observer, TextSource& text, Gr
         ++count;
         if (buffer.size() >= (1 << 16) || count == nodes) {
             if (std::fwrite(buffer.data(), 1, buffer.size(), out) != buffer.size())
-                failure = fmt::sprintf(texts::kBinaryWriteFailed, header.NAME);
+                failure = fmt::sprintf(translate(texts::kBinaryWriteFailed), header.NAME);
             buffer.clear();
         }
         if (step > 0 && count % step == 0 && observer != nullptr) {
             observer->binaryVersionStep();
             if (observer->cancelRequested()) {
-                failure = fmt::sprintf(texts::kBinaryCreationCancelled, textName);
+                failure = fmt::sprintf(translate(texts::kBinaryCreationCancelled), textName);
                 outcome.condition = GridOpenCondition::Cancelled;
             }
         }
     }
     if (observer != nullptr) observer->binaryVersionEnded();
     if (std::fclose(out) != 0 && failure.empty())
-        failure = fmt::sprintf(texts::kBinaryWriteFailed, header.NAME);
+        failure = fmt::sprintf(translate(texts::kBinaryWriteFailed), header.NAME);
     if (failure.empty() && std::rename(temporary.c_str(), target.c_str()) != 0)
-        failure = fmt::sprintf(texts::kBinaryWriteFailed, header.NAME);
+        failure = fmt::sprintf(translate(texts::kBinaryWriteFailed), header.NAME);
     if (!failure.empty()) std::remove(temporary.c_str());
     forgetTemporaryFile(temporaryTicket);
     if (!failure.empty()) {

@@ -11,6 +11,7 @@
 
 #include "grids/raster_formats.hpp"
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -56,7 +57,7 @@ public:
 protected:
     bool readRow(std::vector<double>& row, std::string& message) override {
         if (std::fread(bytes_.data(), 1, bytes_.size(), file_) != bytes_.size()) {
-            message = texts::kForeignValuesUnreadable;
+            message = translate(texts::kForeignValuesUnreadable);
             return false;
         }
         row.resize(bytes_.size() / 4);
@@ -78,7 +79,7 @@ static int readGtxHeaderFields(GridHeader& header, std::FILE* file, long long fi
                                std::string& message) {
     GtxHeader gtx;
     if (fileSize < kGtxHeaderBytes || !readGtxHeaderBytes(file, gtx)) {
-        message = fmt::sprintf(texts::kBinaryHeaderTruncated, header.NAME);
+        message = fmt::sprintf(translate(texts::kBinaryHeaderTruncated), header.NAME);
         return -1;
     }
     // PROJ counts a west longitude of 180° or more from the antimeridian westward.
@@ -88,7 +89,7 @@ static int readGtxHeaderFields(GridHeader& header, std::FILE* file, long long fi
     if (!message.empty()) return -1;
     const long long needed = kGtxHeaderBytes + gtx.rows * gtx.columns * 4;
     if (needed > fileSize) {
-        message = fmt::sprintf(texts::kBinaryFileTooShort, header.NAME, needed, fileSize);
+        message = fmt::sprintf(translate(texts::kBinaryFileTooShort), header.NAME, needed, fileSize);
         return -1;
     }
     header.VALUE_UNK = kGtxUnknown;
@@ -108,7 +109,7 @@ std::unique_ptr<ForeignNodeReader> openGtxNodes(const GridHeader& grid, const st
     GtxHeader header;
     if (file == nullptr || !readGtxHeaderBytes(file, header) || header.columns <= 0 || header.rows <= 0) {
         if (file != nullptr) std::fclose(file);
-        message = fmt::sprintf(texts::kGridCannotOpen, path);
+        message = fmt::sprintf(translate(texts::kGridCannotOpen), path);
         return nullptr;
     }
     return std::make_unique<GtxNodeReader>(file, header, grid.wrapColumn == 1);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo::header_fields {
 
@@ -24,8 +25,8 @@ void applyOneValueSettings(GridHeader& grid, int layout, int valuesType, int sep
 }
 
 int headerFieldFailure(const GridHeader& grid, TextSource& source, int field, std::string& message) {
-    message = source.skipBlanks() ? fmt::sprintf(texts::kTextHeaderUnreadable, grid.NAME, field)
-                                  : fmt::sprintf(texts::kTextHeaderTruncated, grid.NAME);
+    message = source.skipBlanks() ? fmt::sprintf(translate(texts::kTextHeaderUnreadable), grid.NAME, field)
+                                  : fmt::sprintf(translate(texts::kTextHeaderTruncated), grid.NAME);
     return -1;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/number_text.hpp"
 #include "platform/text_encoding.hpp"
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -126,7 +127,7 @@ int CGrille::readToken(const std::string& line, int& position, std::string& toke
     if (kind == TokenKind::Real) {
         for (char c : token)
             if (!isRealChar(c)) {
-                token = fmt::sprintf(texts::kRealExpected, position);
+                token = fmt::sprintf(translate(texts::kRealExpected), position);
                 position = -1;
                 return -1;
             }
@@ -135,8 +136,8 @@ int CGrille::readToken(const std::string& line, int& position, std::string& toke
             if (!isIntegerChar(c)) {
                 std::string shownLine = line;
                 if (!shownLine.empty() && shownLine.back() == '\n') shownLine.pop_back();
-                token =
-                    fmt::sprintf(texts::kIntegerExpected, latin1ToUtf8(shownLine), std::to_string(position));
+                token = fmt::sprintf(translate(texts::kIntegerExpected), latin1ToUtf8(shownLine),
+                                     std::to_string(position));
                 position = -1;
                 return -1;
             }
@@ -166,7 +167,7 @@ int header_fields::readTextHeaderLine(GridHeader& header, const std::string& lin
         convertInt(token, *field);
     }
     if (header.VALUES_NUMBER < 1 || header.VALUES_NUMBER > kMaxValuesPerNode) {
-        message = fmt::sprintf(texts::kValuesNumberInvalid, header.NAME, header.VALUES_NUMBER);
+        message = fmt::sprintf(translate(texts::kValuesNumberInvalid), header.NAME, header.VALUES_NUMBER);
         return -1;
     }
     header.TRANSLATION.assign(static_cast<std::size_t>(header.VALUES_NUMBER), 0.0);
@@ -212,14 +213,14 @@ HeaderResult readBinaryVrdHeader(GridHeader& header, HeaderInput& input) {
         result.foundKeyword = printableKeyword(magic, 5);
         return result;
     }
-    const std::string truncated = fmt::sprintf(texts::kBinaryHeaderTruncated, header.NAME);
+    const std::string truncated = fmt::sprintf(translate(texts::kBinaryHeaderTruncated), header.NAME);
     int version = 0;
     if (!in.integer(version)) {
         return HeaderResult::fault(truncated);
     }
     if (version != 2 && version != 3) {
         HeaderResult result =
-            HeaderResult::fault(fmt::sprintf(texts::kUnexpectedVersion, version, header.NAME));
+            HeaderResult::fault(fmt::sprintf(translate(texts::kUnexpectedVersion), version, header.NAME));
         result.fatal = true;
         return result;
     }
@@ -254,7 +255,8 @@ HeaderResult readBinaryVrdHeader(GridHeader& header, HeaderInput& input) {
     // The node records follow the header; an offset into it would read the header as values.
     const long long headerEnd = fileSize - in.remaining();
     if (offset < headerEnd) {
-        return HeaderResult::fault(fmt::sprintf(texts::kBinaryDataOffsetInvalid, header.NAME, offset));
+        return HeaderResult::fault(
+            fmt::sprintf(translate(texts::kBinaryDataOffsetInvalid), header.NAME, offset));
     }
     // The record of the grid a binary version was made from, when the header has room for one.
     header.source = GridSourceStamp{};
@@ -311,7 +313,7 @@ HeaderResult readTextVrdHeader(GridHeader& header, HeaderInput& input) {
     std::string line;
     input.text->readLine(line, kHeaderLineBuffer);
     if (line.size() == kHeaderLineBuffer - 1)
-        return HeaderResult::fault(fmt::sprintf(texts::kGridHeaderLineTooLong, header.NAME,
+        return HeaderResult::fault(fmt::sprintf(translate(texts::kGridHeaderLineTooLong), header.NAME,
                                                 static_cast<int>(kHeaderLineBuffer) - 2));
     std::string message;
     const int status = header_fields::readTextHeaderLine(header, line, message);

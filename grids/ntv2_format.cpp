@@ -17,6 +17,7 @@
 #include "platform/number_text.hpp"
 #include "platform/text_encoding.hpp"
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -80,7 +81,7 @@ double squaredEccentricity(double major, double minor) {
 
 // An NTV2 header fault, named after the grid file.
 static std::string ntv2Message(const GridHeader& header, std::string_view text) {
-    return fmt::sprintf(texts::kCheckResult, header.NAME, text);
+    return fmt::sprintf(translate(texts::kCheckResult), header.NAME, text);
 }
 
 // What both NTV2 readers give a grid once its header is read; gsCount is its GS_COUNT. Returns
@@ -98,7 +99,7 @@ static std::string applyNtv2Settings(GridHeader& header, long long gsCount) {
     header.EAST_TO_WEST = 1;
     computeDimensions(header);
     if (static_cast<long long>(header.N_COLUMNS) * header.N_LINES != gsCount || gsCount <= 0)
-        return ntv2Message(header, texts::kNtv2NodeCountInconsistent);
+        return ntv2Message(header, translate(texts::kNtv2NodeCountInconsistent));
     header.N_NODES = static_cast<int>(gsCount);
     return {};
 }
@@ -106,17 +107,17 @@ static std::string applyNtv2Settings(GridHeader& header, long long gsCount) {
 static int readNtv2BinaryHeaderFields(GridHeader& header, std::FILE* file, long long fileSize,
                                       std::string& message) {
     if (std::fseek(file, 0, SEEK_SET) != 0) {
-        message = ntv2Message(header, texts::kNtv2NotNtv2);
+        message = ntv2Message(header, translate(texts::kNtv2NotNtv2));
         return -1;
     }
     long long remaining = fileSize;
     Record record{};
     const std::size_t got = fileSize > 0 ? std::fread(&record, 1, sizeof record, file) : 0;
     if (got < sizeof record.key || record.keyText() != "NUM_OREC") {
-        message = ntv2Message(header, texts::kNtv2NotNtv2);
+        message = ntv2Message(header, translate(texts::kNtv2NotNtv2));
         return -1;
     }
-    const std::string truncated = fmt::sprintf(texts::kBinaryHeaderTruncated, header.NAME);
+    const std::string truncated = fmt::sprintf(translate(texts::kBinaryHeaderTruncated), header.NAME);
     if (got < sizeof record) {
         message = truncated;
         return -1;
@@ -125,8 +126,8 @@ static int readNtv2BinaryHeaderFields(GridHeader& header, std::FILE* file, long 
     const long long overviewCount = record.integer();
     long long subGridCount = 0;
     const auto unexpectedKey = [&]() {
-        message =
-            ntv2Message(header, fmt::sprintf(texts::kNtv2UnexpectedKey, Record::trimmed(record.keyText())));
+        message = ntv2Message(
+            header, fmt::sprintf(translate(texts::kNtv2UnexpectedKey), Record::trimmed(record.keyText())));
         return -1;
     };
     for (long long k = 1; k < overviewCount; ++k) {
@@ -140,7 +141,7 @@ static int readNtv2BinaryHeaderFields(GridHeader& header, std::FILE* file, long 
         } else if (key == "NUM_FILE" || key == "VERSION ") {
         } else if (key == "GS_TYPE ") {
             if (std::memcmp(record.value, "SECONDS", 7) != 0) {
-                message = ntv2Message(header, texts::kNtv2UnexpectedGsType);
+                message = ntv2Message(header, translate(texts::kNtv2UnexpectedGsType));
                 return -1;
             }
             header.VALUES_UNIT = header.NODE_COORD_UNIT = header.INC_UNIT = kGridUnitSeconds;
@@ -189,7 +190,7 @@ static int readNtv2BinaryHeaderFields(GridHeader& header, std::FILE* file, long 
         }
     }
     if (kRecordBytes * (overviewCount + subGridCount) != kNtv2DataOffset) {
-        message = ntv2Message(header, texts::kNtv2HeaderInconsistent);
+        message = ntv2Message(header, translate(texts::kNtv2HeaderInconsistent));
         return -1;
     }
     message = applyNtv2Settings(header, gsCount);
@@ -197,7 +198,7 @@ static int readNtv2BinaryHeaderFields(GridHeader& header, std::FILE* file, long 
     // The first sub-grid's nodes must all be in the file before anything is allocated for them.
     const long long needed = kNtv2DataOffset + gsCount * kRecordBytes;
     if (needed > fileSize) {
-        message = fmt::sprintf(texts::kBinaryFileTooShort, header.NAME, needed, fileSize);
+        message = fmt::sprintf(translate(texts::kBinaryFileTooShort), header.NAME, needed, fileSize);
         return -1;
     }
     header.dataOffset = kNtv2DataOffset;
@@ -218,7 +219,7 @@ static int readNtv2TextHeaderFields(GridHeader& header, TextSource& source, std:
     const auto nextLine = [&]() {
         std::string raw;
         if (!source.readLine(raw, kTextLineBuffer)) {
-            message = fmt::sprintf(texts::kTextHeaderTruncated, header.NAME);
+            message = fmt::sprintf(translate(texts::kTextHeaderTruncated), header.NAME);
             return false;
         }
         line = header_fields::headerLine(raw);
@@ -248,7 +249,7 @@ static int readNtv2TextHeaderFields(GridHeader& header, TextSource& source, std:
 
     if (!nextLine()) return -1;
     if (key != "NUM_OREC") {
-        message = ntv2Message(header, texts::kNtv2NotNtv2);
+        message = ntv2Message(header, translate(texts::kNtv2NotNtv2));
         return -1;
     }
     int overviewCount = 0;
@@ -263,7 +264,7 @@ static int readNtv2TextHeaderFields(GridHeader& header, TextSource& source, std:
         } else if (key == "GS_TYPE") {
             if (!value(TokenKind::Text)) return result;
             if (token != "SECONDS") {
-                message = ntv2Message(header, texts::kNtv2UnexpectedGsType);
+                message = ntv2Message(header, translate(texts::kNtv2UnexpectedGsType));
                 return -1;
             }
             header.VALUES_UNIT = header.NODE_COORD_UNIT = header.INC_UNIT = kGridUnitSeconds;
@@ -322,7 +323,7 @@ std::string loadNtv2BinaryNodes(const GridHeader& header, std::shared_ptr<const 
     // are checked against the real file before anything is allocated.
     std::error_code error;
     const auto size = std::filesystem::file_size(header.NAME, error);
-    if (error) return fmt::sprintf(texts::kGridCannotOpen, header.NAME);
+    if (error) return fmt::sprintf(translate(texts::kGridCannotOpen), header.NAME);
     std::string message = checkNodeCount(header, static_cast<long long>(size));
     if (!message.empty()) return message;
     message = loadBinaryNodes(header, nodes);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace raster {
@@ -36,7 +37,7 @@ std::string applyRasterSettings(GridHeader& header, long long columns, long long
     header.wrapColumn = aroundTheGlobe ? 1 : 0;
     const long long storedColumns = columns + header.wrapColumn;
     if (columns <= 0 || lines <= 0 || storedColumns > INT_MAX / std::max(lines, 1LL))
-        return fmt::sprintf(texts::kTooManyNodes, header.NAME,
+        return fmt::sprintf(translate(texts::kTooManyNodes), header.NAME,
                             static_cast<int>(std::min<long long>(columns, INT_MAX)),
                             static_cast<int>(std::min<long long>(lines, INT_MAX)));
     header.N_COLUMNS = static_cast<int>(storedColumns);

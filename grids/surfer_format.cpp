@@ -7,6 +7,7 @@
 #include "grids/grid_format.hpp"
 #include "grids/header_fields.hpp"
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 
@@ -15,7 +16,7 @@ static int readSurferHeaderFields(GridHeader& header, TextSource& source, std::s
     // Surfer's binary grids share the extension; their bytes must not be read as text values.
     std::string keyword;
     if (!fields.word(keyword, 16) || keyword != "DSAA") {
-        message = fmt::sprintf(texts::kSurferKeywordMissing, header.NAME);
+        message = fmt::sprintf(translate(texts::kSurferKeywordMissing), header.NAME);
         return -1;
     }
     const auto failure = [&]() {

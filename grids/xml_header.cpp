@@ -11,6 +11,7 @@
 #include "platform/paths.hpp"
 #include "platform/text_encoding.hpp"
 #include "resources/grid_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -98,7 +99,7 @@ std::string CGrille::sideFilePath() const {
 std::string CGrille::readXmlHeader(const std::string& givenPath) {
     const std::string path = givenPath.empty() ? sideFilePath() : givenPath;
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return fmt::sprintf(texts::kXmlNotFound, path);
+    if (file == nullptr) return fmt::sprintf(translate(texts::kXmlNotFound), path);
     struct stat info {};
     const bool sized =
         fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kMaxXmlBytes;
@@ -106,9 +107,9 @@ std::string CGrille::readXmlHeader(const std::string& givenPath) {
     tinyxml2::XMLDocument document(true, tinyxml2::COLLAPSE_WHITESPACE);
     const bool parsed = sized && document.LoadFile(file) == tinyxml2::XML_SUCCESS;
     std::fclose(file);
-    if (!parsed) return fmt::sprintf(texts::kXmlNotLoaded, path);
+    if (!parsed) return fmt::sprintf(translate(texts::kXmlNotLoaded), path);
     const tinyxml2::XMLElement* root = document.FirstChildElement("GRID_HEADER");
-    if (root == nullptr) return texts::kXmlRootMissing;
+    if (root == nullptr) return translate(texts::kXmlRootMissing);
 
     // The side files are ISO 8859-1 unless their declaration says UTF-8.
     bool utf8 = false;

@@ -23,6 +23,12 @@ inline constexpr const char* kConversionColumns = "     Conv(%s)  Alt Lin(mm/km)
 
 namespace zelvo::texts {
 
+// The emphasis of a refusal or an error, whose spacing is the language's: the text; the text and
+// what it names (a file); what it is about (an option, a system) and the text.
+inline constexpr const char* kExclaimed = "%s !";
+inline constexpr const char* kExclaimedNaming = "%s %s !";
+inline constexpr const char* kExclaimedAbout = "%s : %s !";
+
 // Command line.
 inline constexpr const char* kUnknownFlag = "Le flag n'existe pas";
 inline constexpr const char* kRegistryCodesNotTaken = "Les codes EPSG ne sont pas pris ici !";

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Zelvo needs to build, run, test and package (the package tools:
 # dpkg-dev, desktop-file-utils, appstream, lintian, man-db, groff for the HTML help, librsvg2-bin
-# for scripts/render-icons.sh; strace and GNU time, with which the tests watch a console run), and
-# the French locale the locale tests run under. Does nothing
-# when everything is already there.
+# for scripts/render-icons.sh; strace and GNU time, with which the tests watch a console run; Qt's
+# lrelease, which builds the English translation), and the French and American English locales the
+# locale tests run under. Does nothing when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -11,7 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsimpleini-dev libicu-dev libtinyxml2-dev libfmt-dev libutfcpp-dev libtiff-dev libsqlite3-dev
     proj-bin proj-data gdal-bin locales python3
-    qt6-base-dev qt6-translations-l10n fonts-liberation
+    qt6-base-dev qt6-translations-l10n qt6-l10n-tools fonts-liberation
     xvfb xauth xdotool x11-utils strace time
     dpkg-dev desktop-file-utils appstream lintian man-db groff-base librsvg2-bin
 )
@@ -30,8 +30,10 @@ if [ ${#missing[@]} -gt 0 ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 fi
 
-if ! locale -a 2>/dev/null | grep -qi '^fr_FR\.utf-\?8$'; then
-    as_root sed -i 's/^# *\(fr_FR.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^fr_FR.UTF-8 UTF-8' /etc/locale.gen || echo 'fr_FR.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
-    as_root locale-gen >/dev/null
-fi
+for wanted in fr_FR en_US; do
+    if ! locale -a 2>/dev/null | grep -qi "^${wanted}\.utf-\?8$"; then
+        as_root sed -i "s/^# *\(${wanted}.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+        grep -q "^${wanted}.UTF-8 UTF-8" /etc/locale.gen || echo "${wanted}.UTF-8 UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+        as_root locale-gen >/dev/null
+    fi
+done

@@ -6,7 +6,8 @@
 # test on the same display: each page in each coordinate type, results in each arrival type,
 # and file mode, a projected result in US survey feet, a refused entry with its empty results, an
 # interrupted file run, a question box and a file dialog in French; then every page again at 150 %
-# scale (names ending in "-x1.5"). The display is ZELVO_DISPLAY when set (":125"), else a
+# scale (names ending in "-x1.5"); then the main window, the about box and every page in English
+# (names ending in "-en", and "-en-x1.5"). The display is ZELVO_DISPLAY when set (":125"), else a
 # free-looking one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -42,22 +43,30 @@ shoot() {
     echo "$out/$2.png"
 }
 
-# The main window and the about box, on the embedded default data. The program is ended without
-# quitting, so that the default data's settings are not written.
+# The main window and the about box, on the embedded default data, in a language (its LANG, the
+# about box's title, the pictures' suffix). The program is ended without quitting, so that the
+# default data's settings are not written.
 mkdir -p "$work/run" "$work/none"
-(cd "$work/run" && XDG_CONFIG_HOME="$work/none" XDG_CONFIG_DIRS="$work/none" exec "$zelvo") &
-pids+=($!)
-main=$(window_of "Zelvo - transformation")
-xdotool windowfocus --sync "$main"
-shoot "$main" main-tab0-presentation
-xdotool key Right
-shoot "$main" main-tab1-standard
-xdotool key Right
-shoot "$main" main-tab2-grille
-xdotool key Left Left ctrl+F1
-about=$(window_of "A propos de Zelvo")
-shoot "$about" about-box
-kill "${pids[-1]}"
+main_windows() {
+    (cd "$work/run" && LANGUAGE= LC_ALL= LC_MESSAGES= LANG=$1 XDG_CONFIG_HOME="$work/none" \
+        XDG_CONFIG_DIRS="$work/none" exec "$zelvo") &
+    pids+=($!)
+    main=$(window_of "Zelvo - transformation")
+    xdotool windowfocus --sync "$main"
+    shoot "$main" "main-tab0-presentation$3"
+    xdotool key Right
+    shoot "$main" "main-tab1-standard$3"
+    xdotool key Right
+    shoot "$main" "main-tab2-grille$3"
+    xdotool key Left Left ctrl+F1
+    about=$(window_of "$2")
+    shoot "$about" "about-box$3"
+    # Gone before the next language's window is looked for under the same title.
+    kill "${pids[-1]}"
+    wait "${pids[-1]}" 2>/dev/null || true
+}
+main_windows fr_FR.UTF-8 "A propos de Zelvo" ""
+main_windows en_US.UTF-8 "About Zelvo" "-en"
 
 # The progress window: the default data with a large text grid, whose binary version start-up
 # makes. The program is paused while its picture is taken.
@@ -96,10 +105,15 @@ else
     exit 1
 fi
 
-# The transformation pages, on the real display, in French; then at 150 % scale.
+# The transformation pages, on the real display, in French; then at 150 % scale; then both in
+# English.
 pages="$root/build/bin/test_ui_transformation_page_test"
+unset LANGUAGE LC_MESSAGES
 export LANG=fr_FR.UTF-8 LC_ALL=fr_FR.UTF-8
 ZELVO_PICTURES_DIR="$out" QT_QPA_PLATFORM=xcb "$pages" pictures annulerStopsAFileRun >/dev/null
+ZELVO_PICTURES_DIR="$out" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$pages" pictures >/dev/null
+export LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8
+ZELVO_PICTURES_DIR="$out" QT_QPA_PLATFORM=xcb "$pages" pictures >/dev/null
 ZELVO_PICTURES_DIR="$out" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1.5 "$pages" pictures >/dev/null
 ls "$out"/page-*.png "$out"/result-*.png "$out"/file-mode*.png "$out"/refused-entry*.png \
     "$out"/file-run-interrupted.png "$out"/question-box*.png "$out"/file-dialog*.png

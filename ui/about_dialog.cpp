@@ -37,7 +37,7 @@ CAboutDlg::CAboutDlg(const ProfileFile& profile, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       texts_(readAboutTexts(profile)) {
     setFont(templateFont());
-    setWindowTitle(qText(texts::kAboutCaption));
+    setWindowTitle(shownText(texts::kAboutCaption));
     const DialogTemplate t(font());
     setFixedSize(t.size(260, 200));
     const QFont titleFont = fontByCellHeight(QStringLiteral("Comic Sans MS"), 30, QFont::Bold);
@@ -52,12 +52,12 @@ CAboutDlg::CAboutDlg(const ProfileFile& profile, QWidget* parent)
     title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     shrinkToFit(title);
     auto* version = t.place(new QLabel(qText(texts_.versionText), this), 1030, 111, 83, 134, 8);
-    auto* developed = t.place(new QLabel(qText(texts::kDevelopedBy), this), 1028, 5, 97, 164, 8);
-    auto* contact = t.place(new QLabel(qText(texts::kContactLines), this), 1029, 22, 112, 212, 63);
+    auto* developed = t.place(new QLabel(shownText(texts::kDevelopedBy), this), 1028, 5, 97, 164, 8);
+    auto* contact = t.place(new QLabel(shownText(texts::kContactLines), this), 1029, 22, 112, 212, 63);
     contact->setAlignment(Qt::AlignCenter);
     contact->setFrameShape(QFrame::Box);
     for (QLabel* label : {version, developed, contact}) label->setFont(bodyFont);
-    auto* ok = t.place(new QPushButton(qText(texts::kOk), this), 1, 111, 181, 60, 14);
+    auto* ok = t.place(new QPushButton(shownText(texts::kOk), this), 1, 111, 181, 60, 14);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }

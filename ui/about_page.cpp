@@ -14,7 +14,7 @@ CAboutPage::CAboutPage(const ProfileFile& profile, QWidget* parent)
     setFont(templateFont());
     const DialogTemplate t(font());
     t.place(new QGroupBox(this), 0, 7, 0, 362, 285);
-    auto* heading = t.place(new QLabel(qText(texts::kPresentationHeading), this), 0, 29, 14, 318, 35);
+    auto* heading = t.place(new QLabel(shownText(texts::kPresentationHeading), this), 0, 29, 14, 318, 35);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     auto* picture = t.place(new QLabel(this), 1033, 127, 51, 111, 101);
     picture->setPixmap(programPicture(picture->size()));

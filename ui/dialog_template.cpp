@@ -43,7 +43,7 @@ void DialogTemplate::placeWidget(QWidget* widget, int id, int x, int y, int widt
 void addToolTips(QWidget* window, std::initializer_list<int> ids) {
     for (int id : ids) {
         QWidget* control = window->findChild<QWidget*>(controlName(id));
-        if (control != nullptr) control->setToolTip(qText(loadString(id)));
+        if (control != nullptr) control->setToolTip(shownText(loadString(id)));
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "resources/translation.hpp"
 #include "ui/model/dialog_units.hpp"
 
 namespace zelvo::ui {
@@ -50,6 +51,10 @@ inline QString qText(const std::string& text) { return QString::fromStdString(te
 inline QString qText(const char* text) { return QString::fromUtf8(text); }
 inline QString qText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+// A user's text of the program (French) in the user's language, for Qt.
+inline QString shownText(std::string_view french) {
+    return qText(translate(french));
 }
 
 }  // namespace zelvo::ui

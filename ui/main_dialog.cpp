@@ -52,10 +52,11 @@ CZelvoDlg::CZelvoDlg(CZelvoApp& app, UserInterface& ui, QWidget* parent)
     setWindowIcon(programIcon());
 
     tabs_ = t.place(new QTabWidget(this), kTabControl, 5, 0, 379, 308);
-    computeButton_ = t.place(new QPushButton(qText(texts::kComputeButton), this), kComputeButton, 155, 314, 50, 14);
+    computeButton_ =
+        t.place(new QPushButton(shownText(texts::kComputeButton), this), kComputeButton, 155, 314, 50, 14);
     computeButton_->setDefault(true);
-    auto* quit = t.place(new QPushButton(qText(texts::kQuitButton), this), kQuitButton, 15, 314, 50, 14);
-    auto* help = t.place(new QPushButton(qText(texts::kHelpButton), this), kHelpButton, 295, 315, 72, 14);
+    auto* quit = t.place(new QPushButton(shownText(texts::kQuitButton), this), kQuitButton, 15, 314, 50, 14);
+    auto* help = t.place(new QPushButton(shownText(texts::kHelpButton), this), kHelpButton, 295, 315, 72, 14);
     quit->setAutoDefault(false);
     help->setAutoDefault(false);
     addToolTips(this, {kComputeButton, kQuitButton, kHelpButton, kTabControl});
@@ -78,10 +79,10 @@ CZelvoDlg::CZelvoDlg(CZelvoApp& app, UserInterface& ui, QWidget* parent)
     connect(help, &QPushButton::clicked, this, &CZelvoDlg::showHelp);
 
     // The about item and the help, from the window's own menu and from the keyboard.
-    auto* about = new QAction(qText(loadString(texts::kAboutItemId)), this);
+    auto* about = new QAction(shownText(loadString(texts::kAboutItemId)), this);
     about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
     connect(about, &QAction::triggered, this, &CZelvoDlg::showAbout);
-    auto* helpItem = new QAction(qText(texts::kHelpItem), this);
+    auto* helpItem = new QAction(shownText(texts::kHelpItem), this);
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     connect(helpItem, &QAction::triggered, this, &CZelvoDlg::showHelp);
     auto* separator = new QAction(this);
@@ -140,7 +141,7 @@ void CZelvoDlg::showHelp() {
     const std::string path = helpFilePath(app_);
     if (path.empty()) return;
     if (!openUrl_(QUrl::fromLocalFile(qText(path))))
-        ui_.message(fmt::sprintf(texts::kNoBrowser, path), MessageIcon::Information);
+        ui_.message(fmt::sprintf(translate(texts::kNoBrowser), path), MessageIcon::Information);
 }
 
 }  // namespace zelvo::ui

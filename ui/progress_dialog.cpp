@@ -30,17 +30,17 @@ CProgressDlg::CProgressDlg(int captionId)
     const DialogTemplate t(font());
     // The template's window, with a row added under the bar for a cancel that can be clicked.
     setFixedSize(t.size(200, 93));
-    status_ = t.place(new QLabel(qText(texts::kProgressStatus), this), 1005, 14, 4, 172, 26);
+    status_ = t.place(new QLabel(shownText(texts::kProgressStatus), this), 1005, 14, 4, 172, 26);
     status_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     status_->setWordWrap(true);
-    percent_ = t.place(new QLabel(qText(texts::kProgressPercent), this), 1004, 86, 35, 28, 9);
+    percent_ = t.place(new QLabel(shownText(texts::kProgressPercent), this), 1004, 86, 35, 28, 9);
     percent_->setAlignment(Qt::AlignCenter);
     bar_ = t.place(new QProgressBar(this), 1003, 23, 48, 154, 13);
     bar_->setTextVisible(false);
-    auto* cancel = t.place(new QPushButton(qText(texts::kProgressCancel), this), 2, 75, 70, 50, 14);
+    auto* cancel = t.place(new QPushButton(shownText(texts::kProgressCancel), this), 2, 75, 70, 50, 14);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &CProgressDlg::reject);
-    setWindowTitle(qText(loadString(captionId != 0 ? captionId : texts::kProductNameId)));
+    setWindowTitle(shownText(loadString(captionId != 0 ? captionId : texts::kProductNameId)));
     bar_->setRange(model_.lower(), model_.upper());
     bar_->setValue(model_.lower());
 }

@@ -240,7 +240,7 @@ void CZelvoPage::createControls() {
     const DialogTemplate t(font());
     setFixedSize(t.size(kPageWidth, kPageHeight));
     for (const Control& c : kControls) {
-        const QString caption = qText(c.caption);
+        const QString caption = shownText(c.caption);
         QWidget* widget = nullptr;
         switch (c.kind) {
             case Kind::Label: widget = new QLabel(caption, this); break;
@@ -289,7 +289,7 @@ void CZelvoPage::createControls() {
         t.place(widget, c.id, c.x, c.y, c.width, c.height);
         controls_[c.id] = widget;
         const std::string_view tip = PageModel::toolTip(c.id);
-        if (!tip.empty()) widget->setToolTip(qText(tip));
+        if (!tip.empty()) widget->setToolTip(shownText(tip));
     }
     // Group boxes are frames behind their controls.
     for (const Control& c : kControls)
@@ -374,7 +374,7 @@ void CZelvoPage::refresh() {
         widget->setEnabled(state.enabled);
         if (auto* list = qobject_cast<QComboBox*>(widget)) {
             QStringList entries;
-            for (const ListEntry& entry : model_->listEntries(id)) entries << qText(entry.name);
+            for (const ListEntry& entry : model_->listEntries(id)) entries << shownText(entry.name);
             QStringList shown;
             for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
             if (shown != entries) {
@@ -405,7 +405,7 @@ void CZelvoPage::refresh() {
             }
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             const std::string& text = model_->text(id);
-            if (!text.empty()) label->setText(qText(text));
+            if (!text.empty()) label->setText(shownText(text));
         }
     }
     refreshing_ = false;

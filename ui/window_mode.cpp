@@ -6,12 +6,16 @@
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 
 #include "app/application.hpp"
 #include "app/window_mode.hpp"
 #include "catalogue/registry.hpp"
 #include "platform/paths.hpp"
+#include "resources/translation.hpp"
 #include "resources/window_texts.hpp"
 #include "ui/dialog_template.hpp"
 #include "ui/main_dialog.hpp"
@@ -22,7 +26,7 @@ namespace zelvo::ui {
 namespace {
 
 void explainConsoleUse() {
-    std::fputs(texts::kNoDisplay, stderr);
+    std::fputs(translate(texts::kNoDisplay), stderr);
     std::fflush(stderr);
 }
 
@@ -57,6 +61,21 @@ private:
     std::unique_ptr<CZelvoDlg> dialog_;
 };
 
+// The program's texts through Qt's translators (zelvo_en.qm), each kept once asked for, so that
+// what translate() returns stays valid.
+std::string_view qtTranslated(std::string_view french) {
+    static std::mutex mutex;
+    static std::map<std::string, std::string, std::less<>> shown;
+    const std::lock_guard lock(mutex);
+    auto it = shown.find(french);
+    if (it == shown.end()) {
+        std::string source(french);
+        std::string text = QCoreApplication::translate("zelvo", source.c_str()).toStdString();
+        it = shown.emplace(std::move(source), std::move(text)).first;
+    }
+    return it->second;
+}
+
 }  // namespace
 
 bool installQtTranslations(const QLocale& locale) {
@@ -68,6 +87,20 @@ bool installQtTranslations(const QLocale& locale) {
         return false;
     }
     return true;
+}
+
+void installTranslations(Language language) {
+    if (language == Language::English) {
+        installQtTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(QStringLiteral(":/zelvo/translations/zelvo_en.qm")) &&
+            QCoreApplication::installTranslator(translator))
+            setTextLookup(qtTranslated);
+        else
+            delete translator;
+        return;
+    }
+    installQtTranslations(QLocale(QLocale::French, QLocale::France));
 }
 
 bool displayAvailable() {
@@ -91,7 +124,11 @@ int runWindowMode(CZelvoApp& app, const std::vector<std::string>& args, int& arg
     // A desktop that asks for a larger font gets the window laid out in it.
     setTemplateFontSize(QApplication::font().pointSizeF());
     QApplication::setFont(templateFont());
-    installQtTranslations(QLocale());
+    installTranslations(language());
+    // Qt's translators go with the application: the table serves again after it.
+    struct TableAfterwards {
+        ~TableAfterwards() { setTextLookup(nullptr); }
+    } tableAfterwards;
     WindowUserInterface ui;
     QtWindowMode window(ui);
     return startup(app, args, ui, &window);

@@ -23,7 +23,7 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 }
 
 QString productName() {
-    return qText(loadString(texts::kProductNameId));
+    return shownText(loadString(texts::kProductNameId));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 
@@ -502,6 +503,80 @@ TEST_F(Drivers, SinglePointGivesTheBatchValues) {
         ++ran;
     }
     EXPECT_GT(ran, 0) << "no reference case";
+}
+
+// The run that the next test makes in each language, in a process of its own (the language is the
+// process's): a file run with its report, then a single point, into ZELVO_LANGUAGE_RUN_DIR.
+TEST_F(Drivers, OneRunInTheLanguageOfTheProcess) {
+    const char* into = std::getenv("ZELVO_LANGUAGE_RUN_DIR");
+    if (into == nullptr) GTEST_SKIP() << "run by DataIsFrenchInEveryLanguage";
+    app_.log.clock = [] {
+        std::tm fixed{};
+        fixed.tm_sec = 5, fixed.tm_min = 4, fixed.tm_hour = 3, fixed.tm_mday = 2, fixed.tm_year = 126;
+        return fixed;
+    };
+    writeFile(work_.file("in.txt"),
+              "* c\r\nP1 814149.529 1887019.768 10\r\nbad\r\nP2 5000000 9000000 10\r\n"
+              "P3 601152.299 2428695.897 35\r\n");
+    app_.reportRequested = true;
+    const auto p = points(kNtfToL93);
+    app_.transformFile(1, true, p.departure, p.arrival, files(kNameENAltitude, kNameENAltitude));
+    auto point = points(kNtfToL93 + " -mode 0 -E 814149.529 -N 1887019.768 -alt 2 -H 12.5");
+    app_.transformPoint(1, point.departure, point.arrival);
+    // Each process has its own working folder, which the report names.
+    const auto placed = [&](std::string text) {
+        for (auto at = text.find(work_.str()); at != std::string::npos; at = text.find(work_.str(), at))
+            text.replace(at, work_.str().size(), "WORK");
+        return text;
+    };
+    const fs::path dir(into);
+    writeFile(dir / "out.txt", placed(test::withoutDatedLines(readFile(work_.file("out.txt")), "")));
+    writeFile(dir / "rapport.txt", placed(test::withoutDatedLines(readFile(work_.file("rapport.txt")), "")));
+    writeFile(dir / "log.txt", placed(log()));
+    std::string shown;
+    for (const auto& m : ui_.messages) shown += m.text + "\n";
+    writeFile(dir / "shown.txt", shown);
+}
+
+// Arrival files, reports and the log are data: the same bytes whatever the user's language,
+// while the messages follow it.
+TEST_F(Drivers, DataIsFrenchInEveryLanguage) {
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    struct Language {
+        const char* lang;
+        bool english;
+    };
+    std::map<std::string, std::string> first;
+    for (const Language language : {Language{"fr_FR.UTF-8", false}, {"en_US.UTF-8", true}, {"C", false}}) {
+        SCOPED_TRACE(language.lang);
+        const fs::path dir = work_.path() / language.lang;
+        fs::create_directories(dir);
+        test::RunOptions options;
+        options.program = self;
+        options.workingDirectory = dir.string();
+        options.env = {{"ZELVO_LANGUAGE_RUN_DIR", dir.string()},
+                       {"LANG", language.lang},
+                       {"LANGUAGE", std::nullopt},
+                       {"LC_ALL", std::nullopt},
+                       {"LC_MESSAGES", std::nullopt}};
+        const auto r = test::run({"--gtest_filter=Drivers.OneRunInTheLanguageOfTheProcess"}, options);
+        ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+        const std::string shown = readFile(dir / "shown.txt");
+        EXPECT_NE(shown.find(language.english ? "Transformation FINISHED" : "Transformation TERMINEE"),
+                  std::string::npos)
+            << shown;
+        for (const char* name : {"out.txt", "rapport.txt", "log.txt"}) {
+            const std::string bytes = readFile(dir / name);
+            ASSERT_FALSE(bytes.empty()) << name;
+            if (first.contains(name))
+                EXPECT_EQ(bytes, first[name]) << name;
+            else
+                first[name] = bytes;
+        }
+    }
+    EXPECT_NE(first["out.txt"].find("* ERREUR!!! Sur cette ligne"), std::string::npos);
+    EXPECT_NE(first["log.txt"].find("SYSTEME DE DEPART"), std::string::npos);
+    EXPECT_NE(first["rapport.txt"].find("Transformation de coordonn"), std::string::npos);
 }
 
 }  // namespace

@@ -250,6 +250,67 @@ TEST_F(Batch, WritesTheSameBytesUnderAFrenchLocale) {
     EXPECT_NE(readFile(file("fr.txt")).find("."), std::string::npos);
 }
 
+// The console speaks the user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG: the first one set
+// decides; French for French, C and POSIX and when nothing is set); values and files do not change.
+TEST_F(Batch, MessagesFollowTheLanguageAndValuesDoNot) {
+    using Env = std::map<std::string, std::optional<std::string>>;
+    const Env none{{"LANGUAGE", std::nullopt},
+                   {"LC_ALL", std::nullopt},
+                   {"LC_MESSAGES", std::nullopt},
+                   {"LANG", std::nullopt}};
+    const auto with = [&](Env set) {
+        Env env = none;
+        for (auto& [name, value] : set) env[name] = value;
+        return env;
+    };
+    struct Case {
+        const char* what;
+        Env env;
+        bool english;
+    } cases[] = {
+        {"nothing set", none, false},
+        {"French", with({{"LANG", "fr_FR.UTF-8"}}), false},
+        {"C", with({{"LANG", "C"}}), false},
+        {"POSIX in LC_ALL over English", with({{"LC_ALL", "POSIX"}, {"LANG", "en_US.UTF-8"}}), false},
+        {"American English", with({{"LANG", "en_US.UTF-8"}}), true},
+        {"German", with({{"LANG", "de_DE.UTF-8"}}), true},
+        {"LANGUAGE's first entry", with({{"LANGUAGE", "en_GB:fr"}, {"LANG", "fr_FR.UTF-8"}}), true},
+        {"LANGUAGE empty", with({{"LANGUAGE", ""}, {"LANG", "en_US.UTF-8"}}), true},
+        {"LC_ALL over LANG", with({{"LC_ALL", "fr_FR.UTF-8"}, {"LANG", "en_US.UTF-8"}}), false},
+        {"LC_MESSAGES over LANG", with({{"LC_MESSAGES", "en_US.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}), true},
+    };
+    writeFile(file("in.txt"), "P1 814149.529 1887019.768 10.25\r\nbad\r\nP2 5000000 9000000 10\r\n");
+    const std::string fileRun = "-v -type 1 -mode 1 " + kNtfToL93.substr(8) + " -f1 1 in.txt -f2 1 ";
+    std::string arrival;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto help = zelvo("--help", c.env);
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_NE(help.out.find(c.english ? "-f1 POS FILE" : "-f1 POS FICHIER"), std::string::npos)
+            << help.out;
+        const auto refused =
+            zelvo("-type 1 -mode 0 -sys1 999 -sys2 1 -typcoor1 3 6 -typcoor2 3 9 -E 1 -N 2", c.env);
+        EXPECT_EQ(refused.exitCode, 3);
+        EXPECT_EQ(refused.out, (c.english ? "*** Welcome to Zelvo Batch ***" : kWelcome) + kClosing);
+        EXPECT_EQ(refused.err, c.english ? "The chosen departure geodetic system does not exist!\n"
+                                         : "Le référentiel géodésique de départ choisi n'existe pas !\n");
+        const auto point = zelvo(kNtfToL93 + " -mode 0 -E 814149.529 -N 1887019.768", c.env);
+        EXPECT_EQ(point.exitCode, 0);
+        EXPECT_TRUE(point.out.ends_with("860690.522 6319037.047\n")) << point.out;
+        const auto run = zelvo(fileRun + "out.txt", c.env);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(
+            run.out.find(c.english ? "1 transformation(s) succeeded" : "1 transformation(s) réussie(s)"),
+            std::string::npos)
+            << run.out;
+        const std::string written = test::withoutDatedLines(readFile(file("out.txt")), "");
+        if (arrival.empty()) arrival = written;
+        EXPECT_EQ(written, arrival) << "the arrival file is data, French in every language";
+    }
+    EXPECT_NE(arrival.find("*R\xE9sultat de la transformation de type Standard entre :"), std::string::npos)
+        << arrival;
+}
+
 TEST_F(Batch, AnInterruptedRunLeavesThePreviousArrivalFile) {
     // The departure file is a pipe that delivers some points and then nothing: the run has
     // read and written part of the file, and waits for more, when it is killed, however fast

@@ -327,5 +327,37 @@ TEST_F(Registry, AnUnreadableRegistryIsSaid) {
     EXPECT_NE((r.out + r.err).find("Registre EPSG illisible : " + file("proj.db")), std::string::npos) << r.out << r.err;
 }
 
+// The registry's refusals in the user's language: the database that cannot be read, a code of
+// another kind.
+TEST_F(Registry, RefusalsFollowTheLanguage) {
+    test::writeFile(file("bad/proj.db"), "not a database");
+    const std::string point = " -typcoor1 2 2 1 -typcoor2 2 2 1 -lon 1 -lat 45 -he 0";
+    const std::string unreadable = "-type 1 -mode 0 -sys1 EPSG:4326 -sys2 EPSG:4326" + point;
+    const std::string notASystem = "-type 1 -mode 0 -sys1 EPSG:9999 -sys2 EPSG:4326" + point;
+    const struct Case {
+        const char* lang;
+        std::string line;
+        std::string projData;
+        std::string err;
+    } cases[] = {
+        {"fr_FR.UTF-8", unreadable, file("bad"), "Registre EPSG illisible : " + file("bad/proj.db") + " !\n"},
+        {"en_US.UTF-8", unreadable, file("bad"), "Unreadable EPSG registry: " + file("bad/proj.db") + "!\n"},
+        {"fr_FR.UTF-8", notASystem, "",
+         "EPSG:9999 : ce code n'est pas un système géodésique du registre !\n"},
+        {"en_US.UTF-8", notASystem, "", "EPSG:9999: this code is not a geodetic system of the registry!\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.line);
+        std::map<std::string, std::optional<std::string>> env{{"LANG", c.lang},
+                                                              {"LANGUAGE", std::nullopt},
+                                                              {"LC_ALL", std::nullopt},
+                                                              {"LC_MESSAGES", std::nullopt}};
+        if (!c.projData.empty()) env["PROJ_DATA"] = c.projData;
+        const auto r = zelvo(c.line, env);
+        EXPECT_EQ(r.exitCode, 3);
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
 }  // namespace
 }  // namespace zelvo

@@ -69,12 +69,12 @@ contents)
         ./usr/share/zelvo/nzgd2kgrid0005.xml
         ./usr/share/applications/zelvo.desktop
         ./usr/share/icons/hicolor/scalable/apps/zelvo.svg
-        ./usr/share/man/man1/zelvo.1.gz
+        ./usr/share/man/man1/zelvo.1.gz ./usr/share/man/fr/man1/zelvo.1.gz
         ./usr/share/metainfo/fr.zelvo.zelvo.metainfo.xml
         ./usr/share/doc/zelvo/copyright ./usr/share/doc/zelvo/changelog.gz
     )
     for size in 16 32 48 64 128 256; do required+=("./usr/share/icons/hicolor/${size}x${size}/apps/zelvo.png"); done
-    [ "$html_help" = ON ] && required+=(./usr/share/zelvo/zelvo.html)
+    [ "$html_help" = ON ] && required+=(./usr/share/zelvo/zelvo.html ./usr/share/zelvo/zelvo.en.html)
     for p in "${required[@]}"; do grep -qxF -- "$p" <<<"$paths" || fail "the package lacks $p"; done
     ! grep -E '^\./usr/share/zelvo/icons' <<<"$paths" || fail "the icons are installed into the data folder too"
     ! grep -vE '^\./(usr/)?$|^\./usr/' <<<"$paths" || fail "files outside /usr"
@@ -112,30 +112,34 @@ appstream)
 
 manual-page)
     need man man-db
-    page="$root/usr/share/man/man1/zelvo.1.gz"
-    rendered=$(MANWIDTH=100 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$page" 2>"$work/man.err") ||
-        fail "man could not render the page"
-    [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man warns about the page"; }
-    # In the C locale too, where only ASCII can be written.
-    LC_ALL=C MANWIDTH=100 man --warnings -l "$page" >/dev/null 2>"$work/man.err" || fail "man could not render the page in C"
-    [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man warns about the page in the C locale"; }
-    # Every option of "zelvo --help", and every option and exit code of the README, is in it.
-    described=$(sed -n '/^OPTIONS/,/^[A-Z]/p' <<<"$rendered")
     options=$(help_options)
     [ -n "$options" ] || fail "zelvo --help lists no option"
     readme_options=$(sed -n '/^## Using it/,/^## /p' "$source/README.md" | grep '^| `-' | cut -d'|' -f2 |
         grep -oE '(^|[` ])-[A-Za-z0-9?]+' | tr -d '` ')
-    for option in $options $readme_options; do
-        holds_option "$described" "$option" || fail "the manual page's OPTIONS do not describe $option"
-    done
     for option in $readme_options; do
         holds_option "$options" "$option" || fail "zelvo --help does not list the README's $option"
     done
     readme_codes=$(sed -n '/^Exit codes:/,/^#/p' "$source/README.md" | sed -n 's/^- \([0-9]\+\) .*/\1/p' | sort)
-    page_codes=$(sed -n '/^CODE DE SORTIE/,/^[A-Z]/p' <<<"$rendered" | sed -n 's/^ \{7\}\([0-9]\+\) .*/\1/p' | sort)
-    [ -n "$readme_codes" ] && [ "$readme_codes" = "$page_codes" ] ||
-        fail "exit codes differ: README $(echo $readme_codes), manual page $(echo $page_codes)"
-    echo "manual page renders cleanly; $(wc -w <<<"$options") options and exit codes $(echo $page_codes) described"
+    # The English page (man1, the default) and the French one (fr/man1), each with its section names.
+    for pair in "man1:EXIT STATUS" "fr/man1:CODE DE SORTIE"; do
+        page="$root/usr/share/man/${pair%%:*}/zelvo.1.gz"
+        codes_section=${pair#*:}
+        rendered=$(MANWIDTH=100 LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l "$page" 2>"$work/man.err") ||
+            fail "man could not render $page"
+        [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man warns about $page"; }
+        # In the C locale too, where only ASCII can be written.
+        LC_ALL=C MANWIDTH=100 man --warnings -l "$page" >/dev/null 2>"$work/man.err" || fail "man could not render $page in C"
+        [ ! -s "$work/man.err" ] || { cat "$work/man.err"; fail "man warns about $page in the C locale"; }
+        # Every option of "zelvo --help", and every option and exit code of the README, is in it.
+        described=$(sed -n '/^OPTIONS/,/^[A-Z]/p' <<<"$rendered")
+        for option in $options $readme_options; do
+            holds_option "$described" "$option" || fail "the OPTIONS of $page do not describe $option"
+        done
+        page_codes=$(sed -n "/^$codes_section/,/^[A-Z]/p" <<<"$rendered" | sed -n 's/^ \{7\}\([0-9]\+\) .*/\1/p' | sort)
+        [ -n "$readme_codes" ] && [ "$readme_codes" = "$page_codes" ] ||
+            fail "exit codes differ: README $(echo $readme_codes), $page $(echo $page_codes)"
+    done
+    echo "manual pages render cleanly; $(wc -w <<<"$options") options and exit codes $(echo $page_codes) described"
     ;;
 
 lintian)

@@ -12,6 +12,7 @@
 #include "app/application.hpp"
 #include "geodesy/grid_open_report.hpp"
 #include "platform/profile.hpp"
+#include "resources/language.hpp"
 #include "ui/about_dialog.hpp"
 #include "ui/dialog_template.hpp"
 #include "ui/main_dialog.hpp"
@@ -314,6 +315,29 @@ private slots:
         };
         QTest::keyClick(&w.dialog, Qt::Key_F1, Qt::ControlModifier);
         QCOMPARE(opened, 1);
+        w.dialog.reject();
+    }
+
+    // The window speaks the process's language (also run in English, tests/CMakeLists.txt): its
+    // buttons, tabs, page captions and tool tips.
+    void textsInTheLanguageOfTheProcess() {
+        const bool english = zelvo::language() == zelvo::Language::English;
+        Window w(kStandard + kGrid);
+        QCOMPARE(w.button(1)->text(), english ? QStringLiteral("C&alculate") : QStringLiteral("C&alculer"));
+        QCOMPARE(w.button(2)->text(), english ? QStringLiteral("&Quit") : QStringLiteral("&Quitter"));
+        QCOMPARE(w.tabs()->tabText(1), english ? QStringLiteral("Standard transformation")
+                                               : QStringLiteral("Transformation standard"));
+        QWidget* page = w.dialog.pageWindow(Page::Standard);
+        QCOMPARE(page->findChild<QLabel*>("c1119")->text(),
+                 english ? QStringLiteral("Point name") : QStringLiteral("Nom du point"));
+        QCOMPARE(page->findChild<QGroupBox*>("c1000")->title(),
+                 english ? QStringLiteral("Departure system") : QStringLiteral("Système de départ"));
+        QCOMPARE(page->findChild<QWidget*>("c1002")->toolTip(),
+                 english ? QStringLiteral("List of the geodetic reference systems")
+                         : QStringLiteral("Liste des systèmes de référence (SRG)"));
+        QCOMPARE(w.button(1)->toolTip(),
+                 english ? QStringLiteral("Computes the coordinate transformation set on the page")
+                         : QStringLiteral("Calcule la transformation de coordonnées précisée"));
         w.dialog.reject();
     }
 

@@ -36,6 +36,8 @@
 #include "files/command_line.hpp"
 #include "files/data_formats.hpp"
 #include "geodesy/angles.hpp"
+#include "resources/language.hpp"
+#include "resources/page_texts.hpp"
 #include "ui/dialog_template.hpp"
 #include "ui/main_dialog.hpp"
 #include "ui/progress_dialog.hpp"
@@ -107,7 +109,8 @@ Widget* control(QWidget* page, int id) {
 // Chooses an entry of a list as the user does; false when the list offers no such entry.
 bool select(QWidget* page, int id, const std::string& entry) {
     auto* list = control<QComboBox>(page, id);
-    const int index = list != nullptr ? list->findText(QString::fromStdString(entry), Qt::MatchExactly) : -1;
+    // The entry as the list shows it, in the process's language.
+    const int index = list != nullptr ? list->findText(zelvo::ui::shownText(entry), Qt::MatchExactly) : -1;
     if (index < 0) return false;
     list->setCurrentIndex(index);
     emit list->activated(index);
@@ -718,9 +721,11 @@ private slots:
     void pictures() {
         const QByteArray folder = qgetenv("ZELVO_PICTURES_DIR");
         if (folder.isEmpty()) QSKIP("ZELVO_PICTURES_DIR is not set");
-        // At another scale (QT_SCALE_FACTOR), the names say which.
+        // In English, or at another scale (QT_SCALE_FACTOR), the names say which.
+        const bool english = zelvo::language() == zelvo::Language::English;
         const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR");
-        const QString suffix = scale.isEmpty() ? QString() : "-x" + scale;
+        const QString suffix =
+            (english ? QStringLiteral("-en") : QString()) + (scale.isEmpty() ? QString() : "-x" + scale);
         PageWindow w(defaultData());
         QVERIFY(w.loaded);
         w.dialog->show();
@@ -794,8 +799,11 @@ private slots:
         click(page, 1132);
         save("file-mode");
 
-        // Qt's own texts in French: a question box, the save dialog of the arrival file.
-        QVERIFY(zelvo::ui::installQtTranslations(QLocale(QLocale::French, QLocale::France)));
+        // Qt's own texts in the program's language: a question box, the save dialog of the arrival file.
+        if (english)
+            zelvo::ui::installTranslations(zelvo::Language::English);
+        else
+            QVERIFY(zelvo::ui::installQtTranslations(QLocale(QLocale::French, QLocale::France)));
         zelvo::ui::WindowUserInterface windowUi;
         windowUi.setMainWindow(w.dialog.get());
         // Each modal window, once shown, is pictured and closed (a box answered No).
@@ -812,9 +820,7 @@ private slots:
         });
         shooter.start();
         shot = "question-box";
-        windowUi.question("Vous n'avez pas changé le fichier d'arrivée depuis le dernier calcul !\nVoulez-vous "
-                          "continuer ?",
-                          MessageIcon::Warning, true);
+        windowUi.question(zelvo::translate(zelvo::texts::kSameArrivalFile), MessageIcon::Warning, true);
         page->setFileDialogs(nullptr);
         shot = "file-dialog";
         click(page, 1132);

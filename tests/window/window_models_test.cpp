@@ -208,5 +208,20 @@ TEST(HelpFile, FoundLikeTheConfiguredFiles) {
     EXPECT_EQ(helpFilePath(app), work.file("geo.html"));
 }
 
+// In English the English help is looked for first, then the French one.
+TEST(HelpFile, InTheLanguageOfTheWindow) {
+    TempDir work, config;
+    CZelvoApp app;
+    app.programName = "geo";
+    app.workingDirectory = work.str() + "/";
+    app.iniPath = config.file("geo.ini");
+    writeFile(work.file("geo.html"), "<html></html>");
+    EXPECT_EQ(helpFilePath(app, Language::English), work.file("geo.html"))
+        << "no English help: the French one";
+    writeFile(config.file("geo.en.html"), "<html></html>");
+    EXPECT_EQ(helpFilePath(app, Language::English), config.file("geo.en.html"));
+    EXPECT_EQ(helpFilePath(app, Language::French), work.file("geo.html"));
+}
+
 }  // namespace
 }  // namespace zelvo

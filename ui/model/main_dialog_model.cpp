@@ -2,13 +2,14 @@
 
 #include "resources/app_texts.hpp"
 #include "resources/string_table.hpp"
+#include "resources/translation.hpp"
 #include "resources/window_texts.hpp"
 
 namespace zelvo {
 
 MainDialogModel::MainDialogModel(ProfileFile profile, std::optional<ConfigurationSearch> saveTo)
     : profile_(std::move(profile)), saveTo_(std::move(saveTo)) {
-    tabs_.push_back({Page::Presentation, std::string(loadString(texts::kAboutItemId))});
+    tabs_.push_back({Page::Presentation, std::string(translate(loadString(texts::kAboutItemId)))});
     const struct {
         Page page;
         std::optional<PageSettings>& settings;
@@ -18,7 +19,7 @@ MainDialogModel::MainDialogModel(ProfileFile profile, std::optional<Configuratio
         PageSettings loaded;
         if (!loadPageSettings(profile_, static_cast<int>(p.page), loaded)) continue;
         p.settings = std::move(loaded);
-        tabs_.push_back({p.page, std::string(loadString(p.labelId))});
+        tabs_.push_back({p.page, std::string(translate(loadString(p.labelId)))});
     }
 }
 
@@ -38,7 +39,7 @@ void MainDialogModel::selectTab(int index) {
 }
 
 MainDialogModel::ComputeAction MainDialogModel::compute() const {
-    if (visiblePage() == Page::Presentation) return {std::nullopt, texts::kNotComputedHere};
+    if (visiblePage() == Page::Presentation) return {std::nullopt, translate(texts::kNotComputedHere)};
     return {visiblePage(), {}};
 }
 
@@ -50,7 +51,7 @@ std::string MainDialogModel::quit() {
     };
     if (standard_) saved = save(Page::Standard, *standard_) && saved;
     if (grid_) saved = save(Page::Grid, *grid_) && saved;
-    return saved ? std::string() : std::string(texts::kSettingsNotSaved);
+    return saved ? std::string() : std::string(translate(texts::kSettingsNotSaved));
 }
 
 }  // namespace zelvo

@@ -15,6 +15,7 @@
 #include "platform/text_encoding.hpp"
 #include "platform/user_interface.hpp"
 #include "resources/page_texts.hpp"
+#include "resources/translation.hpp"
 #include "ui/model/page_model.hpp"
 
 namespace zelvo {
@@ -236,10 +237,11 @@ bool PageModel::validateEntries() {
         double value = 0;
         std::string message;
         if (!parseEntry(text(f.id), f.integer, value)) {
-            message = f.integer ? texts::kTypeInteger : texts::kTypeNumber;
+            message = f.integer ? translate(texts::kTypeInteger) : translate(texts::kTypeNumber);
         } else if (value < f.min || value > f.max) {
-            message = replaced(replaced(f.integer ? texts::kTypeIntegerBetween : texts::kTypeNumberBetween, "%1",
-                                        boundText(f.min, f.integer)),
+            message = replaced(replaced(f.integer ? translate(texts::kTypeIntegerBetween)
+                                                  : translate(texts::kTypeNumberBetween),
+                                        "%1", boundText(f.min, f.integer)),
                                "%2", boundText(f.max, f.integer));
         } else {
             values_[f.id] = value;
@@ -430,7 +432,9 @@ bool PageModel::readPoint(CCoor& d, CCoor& a) {
                                  values_[kDepartureLatDecimalMinutes]});
             }
             if (lon < 0 || lat < 0) {
-                ui_.message(lat < 0 ? texts::kNegativeLatitude : texts::kNegativeLongitude, MessageIcon::None);
+                ui_.message(
+                    lat < 0 ? translate(texts::kNegativeLatitude) : translate(texts::kNegativeLongitude),
+                    MessageIcon::None);
                 return false;
             }
             d.lon = checked(kDepartureWest) ? -lon : lon;
@@ -517,11 +521,12 @@ void PageModel::computeDisplay(CCoor& r, const CCoor& departure) {
         r.convergenceUnit = unit;
     }
     showResult(r);
-    const std::string plani(precisionText(r.precisionCode)), alti(precisionText(r.geoidPrecisionCode));
+    const std::string plani = shownPrecisionText(r.precisionCode),
+                      alti = shownPrecisionText(r.geoidPrecisionCode);
     if (departure.sys.system != nullptr && departure.sys.system == r.sys.system)
-        comment_ = fmt::sprintf(texts::kPrecisionSameSystem, alti);
+        comment_ = fmt::sprintf(translate(texts::kPrecisionSameSystem), alti);
     else
-        comment_ = fmt::sprintf(texts::kPrecision, plani, alti);
+        comment_ = fmt::sprintf(translate(texts::kPrecision), plani, alti);
 }
 
 void PageModel::noResult(const char* why) {
@@ -533,9 +538,9 @@ void PageModel::noResult(const char* why) {
 void PageModel::compute() {
     // A field that holds no valid value has said so; computing with its previous value would show
     // a result for a point the user did not type, and the previous result is not this point's.
-    if (!store()) return noResult(texts::kNoResultRefusedEntry);
+    if (!store()) return noResult(translate(texts::kNoResultRefusedEntry));
     CCoor departure, arrival;
-    if (!readPoint(departure, arrival)) return noResult(texts::kNoResultRefusedEntry);
+    if (!readPoint(departure, arrival)) return noResult(translate(texts::kNoResultRefusedEntry));
     if (services_ == nullptr) return;
     if (settings_.mode == 1) {
         if (!fileChecks()) return;
@@ -545,7 +550,7 @@ void PageModel::compute() {
         const FileRunOutcome outcome =
             services_->transformFile(type_, checked(kPrintAlteration), departure, arrival, files);
         if (outcome.end == FileRunOutcome::End::Interrupted) {
-            comment_ = fmt::sprintf(texts::kFileRunInterrupted, outcome.transformed, arrivalPath_);
+            comment_ = fmt::sprintf(translate(texts::kFileRunInterrupted), outcome.transformed, arrivalPath_);
             // The same arrival file may be chosen again without the question of an unchanged file.
             lastArrivalPath_.clear();
         } else {
@@ -553,7 +558,8 @@ void PageModel::compute() {
         }
         return;
     }
-    if (!services_->transformPoint(type_, departure, arrival)) return noResult(texts::kNoResultNotComputed);
+    if (!services_->transformPoint(type_, departure, arrival))
+        return noResult(translate(texts::kNoResultNotComputed));
     computeDisplay(arrival, departure);
     resultShown_ = true;
 }

@@ -11,6 +11,7 @@
 #include "platform/user_interface.hpp"
 #include "resources/file_texts.hpp"
 #include "resources/page_texts.hpp"
+#include "resources/translation.hpp"
 #include "ui/model/page_model.hpp"
 
 namespace zelvo {
@@ -35,13 +36,13 @@ void PageModel::filesComment() {
     // The files the next run reads and writes, also while their names are being typed.
     const std::string departure =
         departurePath_.empty() ? pathIn(settings_.departureFolder, text(page::kDepartureFileName)) : departurePath_;
-    comment_ = fmt::sprintf(texts::kFilesComment, departure, arrivalPath_);
+    comment_ = fmt::sprintf(translate(texts::kFilesComment), departure, arrivalPath_);
 }
 
 bool PageModel::browse(FileDialogRequest::Kind kind, std::string& fileName, std::string& folder, std::string& path) {
     if (dialogs_ == nullptr) return false;
-    const auto chosen =
-        dialogs_->choose({kind, texts::kPointFileExtension, fileName, folderPath(folder), texts::kPointFileFilter});
+    const auto chosen = dialogs_->choose(
+        {kind, texts::kPointFileExtension, fileName, folderPath(folder), translate(texts::kPointFileFilter)});
     if (!chosen) return false;
     store();
     path = *chosen;
@@ -84,36 +85,40 @@ bool PageModel::fileChecks() {
         }
         return true;
     };
-    if (!named(settings_.departureFileName, settings_.departureFolder, departurePath_, texts::kNoDepartureFileName) ||
-        !named(settings_.arrivalFileName, settings_.arrivalFolder, arrivalPath_, texts::kNoArrivalFileName))
+    if (!named(settings_.departureFileName, settings_.departureFolder, departurePath_,
+               translate(texts::kNoDepartureFileName)) ||
+        !named(settings_.arrivalFileName, settings_.arrivalFolder, arrivalPath_,
+               translate(texts::kNoArrivalFileName)))
         return false;
-    if (arrivalPath_ == lastArrivalPath_ && !ui_.question(texts::kSameArrivalFile, MessageIcon::Warning, true))
+    if (arrivalPath_ == lastArrivalPath_ &&
+        !ui_.question(translate(texts::kSameArrivalFile), MessageIcon::Warning, true))
         return false;
     lastArrivalPath_ = arrivalPath_;
     if (sameFile(departurePath_, arrivalPath_)) {
-        ui_.message(fmt::sprintf("%s !", texts::kSameFiles), MessageIcon::Error);
+        ui_.message(fmt::sprintf(translate(texts::kExclaimed), translate(texts::kSameFiles)),
+                    MessageIcon::Error);
         return false;
     }
     show();
     if (storedOrZero(page::kDepartureFormats) == 0) {
-        ui_.message(texts::kNoDepartureFormat, MessageIcon::None);
+        ui_.message(translate(texts::kNoDepartureFormat), MessageIcon::None);
         return false;
     }
     if (storedOrZero(page::kArrivalFormats) == 0) {
-        ui_.message(texts::kNoArrivalFormat, MessageIcon::None);
+        ui_.message(translate(texts::kNoArrivalFormat), MessageIcon::None);
         return false;
     }
     if (arrivalNameTyped_ && existsAt(arrivalPath_) &&
-        !ui_.question(arrivalPath_ + texts::kArrivalExists, MessageIcon::Warning, false)) {
+        !ui_.question(arrivalPath_ + translate(texts::kArrivalExists), MessageIcon::Warning, false)) {
         browseArrival();
         return false;
     }
 
     reportRequested_ = false;
-    if (ui_.question(texts::kReportQuestion, MessageIcon::None, true) && dialogs_ != nullptr) {
+    if (ui_.question(translate(texts::kReportQuestion), MessageIcon::None, true) && dialogs_ != nullptr) {
         const auto chosen = dialogs_->choose({FileDialogRequest::Kind::Save, texts::kReportFileExtension,
                                               settings_.reportFileName, folderPath(settings_.reportFolder),
-                                              texts::kReportFileFilter});
+                                              translate(texts::kReportFileFilter)});
         if (chosen) {
             reportPath_ = *chosen;
             const PathParts parts = splitPath(*chosen);
@@ -124,7 +129,7 @@ bool PageModel::fileChecks() {
     }
     if (services_ != nullptr) services_->setReportRequested(reportRequested_);
     if (reportRequested_ && (sameFile(reportPath_, departurePath_) || sameFile(reportPath_, arrivalPath_))) {
-        ui_.message(fmt::sprintf(texts::kReportIsDataFile, reportPath_), MessageIcon::Error);
+        ui_.message(fmt::sprintf(translate(texts::kReportIsDataFile), reportPath_), MessageIcon::Error);
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "platform/text_encoding.hpp"
 #include "platform/user_interface.hpp"
 #include "resources/page_texts.hpp"
+#include "resources/translation.hpp"
 
 namespace zelvo {
 namespace {
@@ -76,7 +77,7 @@ PageModel::PageModel(const Catalogue& catalogue, int transformationType, PageSet
                      PageServices* services, FileDialogs* dialogs)
     : catalogue_(catalogue), type_(transformationType), settings_(settings), ui_(ui), services_(services),
       dialogs_(dialogs) {
-    comment_ = texts::kPageStartComment;
+    comment_ = translate(texts::kPageStartComment);
     pointName_ = settings_.pointName;
     initialiseTexts();
     // Controls the page's template creates hidden or disabled.
@@ -726,7 +727,7 @@ void PageModel::applyLayout(Side side, int type) {
                        false);
             setRange(kDepartureCartesianFields, true, true);
             if (noVerticalSystem) set({kVerticalSystems, kVerticalSystemLabel}, false, false);
-            comment_ = texts::kDepartureCartesianComment;
+            comment_ = translate(texts::kDepartureCartesianComment);
         } else if (type == kGeographic) {
             setRange(kDepartureCartesianFields, false, false);
             set({kDepartureEasting, kDepartureNorthing, kDepartureEastLabel, kDepartureNorthLabel}, false,
@@ -739,7 +740,7 @@ void PageModel::applyLayout(Side side, int type) {
                 true, true);
             setVisible({kDepartureSouth}, true);
             applyUnitLayout(Side::Departure, selectedCode(kDepartureUnits).value_or(0));
-            comment_ = texts::kDepartureGeographicComment;
+            comment_ = translate(texts::kDepartureGeographicComment);
         } else if (type == kProjected) {
             setRange(kDepartureCartesianFields, false, false);
             set({kDepartureLonDegrees, kDepartureLonLabel, kDepartureLatLabel}, false, false);
@@ -755,7 +756,7 @@ void PageModel::applyLayout(Side side, int type) {
             set({kDepartureEasting, kDepartureNorthing, kDepartureEastLabel, kDepartureNorthLabel}, true,
                 true);
             setEnabled({kDepartureProjections}, true);
-            comment_ = texts::kDepartureProjectedComment;
+            comment_ = translate(texts::kDepartureProjectedComment);
         }
         return;
     }
@@ -772,7 +773,7 @@ void PageModel::applyLayout(Side side, int type) {
             {kArrivalProjections, kArrivalUnits, kArrivalUnitLabel, kArrivalMeridianGroup, kArrivalMeridians},
             false);
         setRange(kArrivalCartesianFields, true, true);
-        comment_ = texts::kArrivalCartesianComment;
+        comment_ = translate(texts::kArrivalCartesianComment);
     } else if (type == kGeographic) {
         setRange(kArrivalCartesianFields, false, false);
         set({kArrivalEasting, kArrivalNorthing, kArrivalEastLabel, kArrivalNorthLabel}, false, false);
@@ -786,7 +787,7 @@ void PageModel::applyLayout(Side side, int type) {
             true, true);
         setVisible({kArrivalSouth}, true);
         applyUnitLayout(Side::Arrival, selectedCode(kArrivalUnits).value_or(0));
-        comment_ = texts::kArrivalGeographicComment;
+        comment_ = translate(texts::kArrivalGeographicComment);
     } else if (type == kProjected) {
         setRange(kArrivalCartesianFields, false, false);
         set({kArrivalLonLabel, kArrivalLatLabel}, false, false);
@@ -800,7 +801,7 @@ void PageModel::applyLayout(Side side, int type) {
         setVisible({kConvergence, kAlteration, kAlterationUnitLabel, kAlterationLabel, kConvergenceLabel},
                    true);
         setEnabled({kArrivalProjections}, true);
-        comment_ = texts::kArrivalProjectedComment;
+        comment_ = translate(texts::kArrivalProjectedComment);
     }
 }
 
@@ -876,7 +877,8 @@ void PageModel::heightAction() {
         }
         return;
     }
-    ui_.message(fmt::sprintf(texts::kHeightRefused, departure != nullptr ? departure->name : settings_.departureSystem),
+    ui_.message(fmt::sprintf(translate(texts::kHeightRefused),
+                             departure != nullptr ? departure->name : settings_.departureSystem),
                 MessageIcon::Error);
     check(kAltitudeRadio);
     altitudeAction();
@@ -889,7 +891,7 @@ void PageModel::interactiveModeAction() {
                 kArrivalFileGroup, kArrivalBrowse, kDepartureFormats, kArrivalFormats, kArrivalFormatLabel,
                 kDepartureFormatLabel},
                false);
-    comment_ = texts::kInteractiveModeComment;
+    comment_ = translate(texts::kInteractiveModeComment);
     applyUnitLayout(Side::Departure, storedOrZero(kDepartureUnits));
     applyUnitLayout(Side::Arrival, storedOrZero(kArrivalUnits));
     applyLayout(Side::Departure, storedOrZero(kDepartureTypes));
@@ -919,7 +921,7 @@ void PageModel::fileModeAction() {
         setVisible({kVerticalGroup, kNoVerticalRadio, kHeightRadio, kAltitudeRadio, kConvergence, kAlteration,
                     kAlterationUnitLabel, kAlterationLabel, kConvergenceLabel, kPointName, kPointNameLabel},
                    false);
-        comment_ = texts::kFileModeComment;
+        comment_ = translate(texts::kFileModeComment);
     }
     show();
 }
