@@ -505,42 +505,40 @@ TEST_F(Drivers, SinglePointGivesTheBatchValues) {
     EXPECT_GT(ran, 0) << "no reference case";
 }
 
-// The run that the next test makes in each language, in a process of its own (the language is the
-// process's): a file run with its report, then a single point, into ZELVO_LANGUAGE_RUN_DIR.
-TEST_F(Drivers, OneRunInTheLanguageOfTheProcess) {
-    const char* into = std::getenv("ZELVO_LANGUAGE_RUN_DIR");
-    if (into == nullptr) GTEST_SKIP() << "run by DataIsFrenchInEveryLanguage";
-    app_.log.clock = [] {
-        std::tm fixed{};
-        fixed.tm_sec = 5, fixed.tm_min = 4, fixed.tm_hour = 3, fixed.tm_mday = 2, fixed.tm_year = 126;
-        return fixed;
-    };
-    writeFile(work_.file("in.txt"),
-              "* c\r\nP1 814149.529 1887019.768 10\r\nbad\r\nP2 5000000 9000000 10\r\n"
-              "P3 601152.299 2428695.897 35\r\n");
-    app_.reportRequested = true;
-    const auto p = points(kNtfToL93);
-    app_.transformFile(1, true, p.departure, p.arrival, files(kNameENAltitude, kNameENAltitude));
-    auto point = points(kNtfToL93 + " -mode 0 -E 814149.529 -N 1887019.768 -alt 2 -H 12.5");
-    app_.transformPoint(1, point.departure, point.arrival);
-    // Each process has its own working folder, which the report names.
-    const auto placed = [&](std::string text) {
-        for (auto at = text.find(work_.str()); at != std::string::npos; at = text.find(work_.str(), at))
-            text.replace(at, work_.str().size(), "WORK");
-        return text;
-    };
-    const fs::path dir(into);
-    writeFile(dir / "out.txt", placed(test::withoutDatedLines(readFile(work_.file("out.txt")), "")));
-    writeFile(dir / "rapport.txt", placed(test::withoutDatedLines(readFile(work_.file("rapport.txt")), "")));
-    writeFile(dir / "log.txt", placed(log()));
-    std::string shown;
-    for (const auto& m : ui_.messages) shown += m.text + "\n";
-    writeFile(dir / "shown.txt", shown);
-}
-
 // Arrival files, reports and the log are data: the same bytes whatever the user's language,
 // while the messages follow it.
 TEST_F(Drivers, DataIsFrenchInEveryLanguage) {
+    // In each language, this test runs again in a process of its own (the language is the
+    // process's): a file run with its report, then a single point, into ZELVO_LANGUAGE_RUN_DIR.
+    if (const char* into = std::getenv("ZELVO_LANGUAGE_RUN_DIR")) {
+        app_.log.clock = [] {
+            std::tm fixed{};
+            fixed.tm_sec = 5, fixed.tm_min = 4, fixed.tm_hour = 3, fixed.tm_mday = 2, fixed.tm_year = 126;
+            return fixed;
+        };
+        writeFile(work_.file("in.txt"),
+                  "* c\r\nP1 814149.529 1887019.768 10\r\nbad\r\nP2 5000000 9000000 10\r\n"
+                  "P3 601152.299 2428695.897 35\r\n");
+        app_.reportRequested = true;
+        const auto p = points(kNtfToL93);
+        app_.transformFile(1, true, p.departure, p.arrival, files(kNameENAltitude, kNameENAltitude));
+        auto point = points(kNtfToL93 + " -mode 0 -E 814149.529 -N 1887019.768 -alt 2 -H 12.5");
+        app_.transformPoint(1, point.departure, point.arrival);
+        // Each process has its own working folder, which the report names.
+        const auto placed = [&](std::string text) {
+            for (auto at = text.find(work_.str()); at != std::string::npos; at = text.find(work_.str(), at))
+                text.replace(at, work_.str().size(), "WORK");
+            return text;
+        };
+        const fs::path dir(into);
+        writeFile(dir / "out.txt", placed(test::withoutDatedLines(readFile(work_.file("out.txt")), "")));
+        writeFile(dir / "rapport.txt", placed(test::withoutDatedLines(readFile(work_.file("rapport.txt")), "")));
+        writeFile(dir / "log.txt", placed(log()));
+        std::string shown;
+        for (const auto& m : ui_.messages) shown += m.text + "\n";
+        writeFile(dir / "shown.txt", shown);
+        return;
+    }
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     struct Language {
         const char* lang;
@@ -559,7 +557,7 @@ TEST_F(Drivers, DataIsFrenchInEveryLanguage) {
                        {"LANGUAGE", std::nullopt},
                        {"LC_ALL", std::nullopt},
                        {"LC_MESSAGES", std::nullopt}};
-        const auto r = test::run({"--gtest_filter=Drivers.OneRunInTheLanguageOfTheProcess"}, options);
+        const auto r = test::run({"--gtest_filter=Drivers.DataIsFrenchInEveryLanguage"}, options);
         ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
         const std::string shown = readFile(dir / "shown.txt");
         EXPECT_NE(shown.find(language.english ? "Transformation FINISHED" : "Transformation TERMINEE"),
