@@ -2,8 +2,8 @@
 # Measures Zelvo's speed: builds into build-bench/ with the micro-benchmarks (ZELVO_BENCH), runs
 # them, then the whole-run benchmark against PROJ (cs2cs, cct) on a million points over France.
 # Arguments go to the whole-run benchmark (bench/whole_run.py --help), e.g. --runs 3.
-# ZELVO_BEFORE=<git revision> also builds that revision (in build-bench-before/, from a worktree in
-# a temporary folder) and measures it in the same run, each case it can run, its arrival files
+# ZELVO_BEFORE=<git revision> also builds that revision (its worktree and build in
+# build-bench-before/) and measures it in the same run, each case it can run, its arrival files
 # checked byte for byte against the current build's.
 # The reference catalogue and grids are read from ZELVO_REFERENCE, by default the project's own
 # tests/data/reference; nothing is written outside a temporary folder and build-bench/.
@@ -24,13 +24,17 @@ echo
 echo "== Whole runs against PROJ =="
 before=()
 if [ -n "${ZELVO_BEFORE:-}" ]; then
-    tree=$(mktemp -d)
-    trap 'git -C "$root" worktree remove --force "$tree" >/dev/null 2>&1 || true; rm -rf "$tree"' EXIT
-    git -C "$root" worktree add --detach "$tree" "$ZELVO_BEFORE" >/dev/null
-    cmake -S "$tree" -B "$root/build-bench-before" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVO_TESTS=OFF \
-        >/dev/null
-    cmake --build "$root/build-bench-before" --parallel "$(nproc)" --target zelvo >/dev/null
-    before=(--before "$root/build-bench-before/bin/zelvo")
+    # Its source in a worktree kept beside its build, both under build-bench-before/.
+    tree="$root/build-bench-before/source"
+    if [ -d "$tree" ]; then
+        git -C "$tree" checkout -q --detach "$ZELVO_BEFORE"
+    else
+        git -C "$root" worktree add -q --detach "$tree" "$ZELVO_BEFORE"
+    fi
+    cmake -S "$tree" -B "$root/build-bench-before/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DZELVO_TESTS=OFF >/dev/null
+    cmake --build "$root/build-bench-before/build" --parallel "$(nproc)" --target zelvo >/dev/null
+    before=(--before "$root/build-bench-before/build/bin/zelvo")
     echo "earlier build: $(git -C "$root" rev-parse --short "$ZELVO_BEFORE")"
 fi
 python3 "$root/bench/whole_run.py" --zelvo "$root/build-bench/bin/zelvo" "${before[@]}" "$@"
