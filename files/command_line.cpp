@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 #include "catalogue/catalogue.hpp"
 #include "catalogue/registry.hpp"
@@ -218,24 +219,25 @@ std::string registryErrorText(const RegistryError& error) {
             return fmt::sprintf(translate(texts::kRegistryUnsupportedMethod), error.code, error.method);
         default: break;
     }
-    const char* text = "";
-    switch (error.reason) {
-        case RegistryRefusal::NotAGeodeticCrs: text = texts::kRegistryNotAGeodeticCrs; break;
-        case RegistryRefusal::DeprecatedSystem: text = texts::kRegistryDeprecatedSystem; break;
-        case RegistryRefusal::UnreadableEllipsoid: text = texts::kRegistryUnreadableEllipsoid; break;
-        case RegistryRefusal::NotAProjectedCrs: text = texts::kRegistryNotAProjectedCrs; break;
-        case RegistryRefusal::DeprecatedProjection: text = texts::kRegistryDeprecatedProjection; break;
-        case RegistryRefusal::ProjectionOfAnotherSystem: text = texts::kRegistryProjectionOfAnotherSystem; break;
-        case RegistryRefusal::UnsupportedLinearUnit: text = texts::kRegistryUnsupportedLinearUnit; break;
-        case RegistryRefusal::UnknownAngleUnit: text = texts::kRegistryUnknownAngleUnit; break;
-        case RegistryRefusal::NotAMeridian: text = texts::kRegistryNotAMeridian; break;
-        case RegistryRefusal::DeprecatedMeridian: text = texts::kRegistryDeprecatedMeridian; break;
-        case RegistryRefusal::NotAVerticalCrs: text = texts::kRegistryNotAVerticalCrs; break;
-        case RegistryRefusal::DeprecatedVerticalCrs: text = texts::kRegistryDeprecatedVerticalCrs; break;
-        case RegistryRefusal::NoGeoidGridInstalled: text = texts::kRegistryNoGeoidGridInstalled; break;
-        default: break;
-    }
-    return fmt::sprintf(translate(text), error.code);
+    // The refusals of a code, each worded with the code alone.
+    static constexpr std::pair<RegistryRefusal, const char*> kRefusals[] = {
+        {RegistryRefusal::NotAGeodeticCrs, texts::kRegistryNotAGeodeticCrs},
+        {RegistryRefusal::DeprecatedSystem, texts::kRegistryDeprecatedSystem},
+        {RegistryRefusal::UnreadableEllipsoid, texts::kRegistryUnreadableEllipsoid},
+        {RegistryRefusal::NotAProjectedCrs, texts::kRegistryNotAProjectedCrs},
+        {RegistryRefusal::DeprecatedProjection, texts::kRegistryDeprecatedProjection},
+        {RegistryRefusal::ProjectionOfAnotherSystem, texts::kRegistryProjectionOfAnotherSystem},
+        {RegistryRefusal::UnsupportedLinearUnit, texts::kRegistryUnsupportedLinearUnit},
+        {RegistryRefusal::UnknownAngleUnit, texts::kRegistryUnknownAngleUnit},
+        {RegistryRefusal::NotAMeridian, texts::kRegistryNotAMeridian},
+        {RegistryRefusal::DeprecatedMeridian, texts::kRegistryDeprecatedMeridian},
+        {RegistryRefusal::NotAVerticalCrs, texts::kRegistryNotAVerticalCrs},
+        {RegistryRefusal::DeprecatedVerticalCrs, texts::kRegistryDeprecatedVerticalCrs},
+        {RegistryRefusal::NoGeoidGridInstalled, texts::kRegistryNoGeoidGridInstalled},
+    };
+    for (const auto& [reason, text] : kRefusals)
+        if (reason == error.reason) return fmt::sprintf(translate(text), error.code);
+    return {};
 }
 
 bool resolveRegistryCodes(CZelvoCommandLine& r, Catalogue& catalogue, RegistryError& message) {
