@@ -770,13 +770,15 @@ bool RegistryChoices::makeSystem(int number) {
     return item != nullptr && registry_->addSystem(catalogue_, item->code, unused) == number;
 }
 
-void RegistryChoices::makeProjections(int systemNumber) {
-    if (!projectionsMade_.insert(systemNumber).second) return;
+const std::vector<RegistryListing::Item>& RegistryChoices::makeProjections(int systemNumber) {
+    const auto [made, first] = projectionsMade_.try_emplace(systemNumber);
+    if (!first) return made->second;
     const auto it = listing_.projections.find(systemNumber);
-    if (it == listing_.projections.end()) return;
+    if (it == listing_.projections.end()) return made->second;
     RegistryError unused;
     for (const RegistryListing::Item& item : it->second)
-        registry_->addProjection(catalogue_, item.code, systemNumber, unused);
+        if (registry_->addProjection(catalogue_, item.code, systemNumber, unused) != 0) made->second.push_back(item);
+    return made->second;
 }
 
 void RegistryChoices::makeVertical(int number) {

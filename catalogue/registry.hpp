@@ -23,6 +23,9 @@ namespace zelvo {
 
 inline constexpr int kRegistryNumbers = 100000000;
 
+// True for the number of a record made from the registry.
+inline bool isRegistryNumber(int number) { return number >= kRegistryNumbers; }
+
 // The file read: proj.db in the first folder of PROJ_DATA (or the older PROJ_LIB) that has one,
 // else /usr/share/proj/proj.db.
 std::string registryPath();
@@ -131,8 +134,9 @@ public:
     const RegistryListing& listing() const { return listing_; }
     // The records of a listed system (its catalogue number); false when the registry refuses it.
     bool makeSystem(int number);
-    // The records of every listed projection of a system made before.
-    void makeProjections(int systemNumber);
+    // The records of every listed projection of a system made before (once); the listed
+    // projections whose records could be made.
+    const std::vector<RegistryListing::Item>& makeProjections(int systemNumber);
     // The records of a listed vertical system, with its geoid grids.
     void makeVertical(int number);
     // The transformations of the given type between two systems made before.
@@ -142,7 +146,7 @@ private:
     std::unique_ptr<Registry> registry_;
     Catalogue& catalogue_;
     RegistryListing listing_;
-    std::set<int> projectionsMade_;
+    std::map<int, std::vector<RegistryListing::Item>> projectionsMade_;  // by system number
     std::set<std::tuple<int, int, int>> linksMade_;  // type, systems
 };
 

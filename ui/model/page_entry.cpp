@@ -384,7 +384,7 @@ CSysCoor PageModel::systemOf(Side side) const {
     // A point without a vertical system carries the catalogue's "none", as on the command line.
     // A registry vertical system's records, with its geoid grids, are made when it is first used.
     if (const std::optional<int> vertical = storedCode(kVerticalSystems);
-        vertical && registry_ != nullptr && *vertical >= kRegistryNumbers)
+        vertical && registry_ != nullptr && isRegistryNumber(*vertical))
         registry_->makeVertical(*vertical);
     sys.vertical = record(catalogue_.verticalSystems, kVerticalSystems);
     if (sys.vertical == nullptr) sys.vertical = &noVerticalSystem();

@@ -44,8 +44,6 @@ bool sortsBefore(const ListEntry& a, const ListEntry& b) {
 
 bool contains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
 
-bool isRegistryNumber(int number) { return number >= kRegistryNumbers; }
-
 // A registry entry as the lists show it: its name and its EPSG code.
 ListEntry registryEntry(const RegistryListing::Item& item) {
     return {item.number, item.name + " (EPSG:" + std::to_string(item.code) + ")", item.code};
@@ -246,8 +244,8 @@ const ListEntry* PageModel::storedEntry(int listId) const {
 bool PageModel::store() {
     // The choices as codes, and their names into the settings record.
     for (const int list : kLists) {
-        choices_[list] = selectedCode(list);
         const std::optional<int> code = selectedCode(list);
+        choices_[list] = code;
         const ListEntry* entry = code ? findCode(list, *code) : nullptr;
         settings_.*settingOf(list) = entry != nullptr ? settingText(*entry) : std::string();
     }
@@ -503,11 +501,8 @@ void PageModel::addRegistryEntries(int listId, std::vector<ListEntry>& entries) 
         case kArrivalProjections:
             if (const CReg* system = selectedSystem(listId == kDepartureProjections ? Side::Departure : Side::Arrival)) {
                 // Their records are made with the list: the page reads a chosen projection's.
-                registry_->makeProjections(system->number);
-                if (const auto it = listing.projections.find(system->number); it != listing.projections.end())
-                    for (const RegistryListing::Item& projection : it->second)
-                        if (findByNumber(catalogue_.projections, projection.number) != nullptr)
-                            entries.push_back(registryEntry(projection));
+                for (const RegistryListing::Item& projection : registry_->makeProjections(system->number))
+                    entries.push_back(registryEntry(projection));
             }
             break;
         default: break;
@@ -649,18 +644,20 @@ void PageModel::check(int id) {
 
 const CReg* PageModel::selectedSystem(Side side) const {
     const std::optional<int> code = selectedCode(listsOf(side).systems);
-    if (!code) return nullptr;
+    return code ? systemRecord(*code) : nullptr;
+}
+
+const CReg* PageModel::systemRecord(int number) const {
     // A registry system's records are made when it is first chosen.
-    if (registry_ != nullptr && isRegistryNumber(*code)) registry_->makeSystem(*code);
-    return findByNumber(catalogue_.systems, *code);
+    if (registry_ != nullptr && isRegistryNumber(number)) registry_->makeSystem(number);
+    return findByNumber(catalogue_.systems, number);
 }
 
 const CReg* PageModel::storedSystem(Side side) const {
     // No stored system (a setting the list did not offer, before the first store) stands for the
     // system shown.
     const std::optional<int> code = storedCode(listsOf(side).systems);
-    if (code && registry_ != nullptr && isRegistryNumber(*code)) registry_->makeSystem(*code);
-    const CReg* stored = code ? findByNumber(catalogue_.systems, *code) : nullptr;
+    const CReg* stored = code ? systemRecord(*code) : nullptr;
     return stored != nullptr ? stored : selectedSystem(side);
 }
 

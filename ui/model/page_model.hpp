@@ -271,6 +271,8 @@ private:
     std::string pathIn(const std::string& folder, const std::string& name) const;
 
     const CReg* selectedSystem(Side side) const;
+    // The record of a system number, a registry system's made on first use.
+    const CReg* systemRecord(int number) const;
     const CReg* storedSystem(Side side) const;
     const CPrc* storedProjection(int listId) const;
     // The stored code of a list, 0 for none (the unit, type and format lists, whose codes start at 1).
