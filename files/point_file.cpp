@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -295,13 +296,13 @@ bool Out_Fic::flush() {
 // Lines gather in memory and go to the file by blocks of 64 KiB: one write call per thousand lines
 // instead of one per line.
 void Out_Fic::writeRaw(std::string_view latin1) {
-    if (memory_) {
-        pending_.append(latin1);
-        return;
-    }
-    if (file_ == nullptr || failed_) return;
+    if (!memory_ && (file_ == nullptr || failed_)) return;
     pending_.append(latin1);
-    if (pending_.size() >= kBlockSize) flushPending();
+    flushWhenFull();
+}
+
+void Out_Fic::flushWhenFull() {
+    if (!memory_ && pending_.size() >= kBlockSize) flushPending();
 }
 
 void Out_Fic::flushPending() {
@@ -416,64 +417,64 @@ void Out_Fic::writePoint(const CCoor& departure, const CCoor& arrival, int trans
         ++linesWritten;
         return;
     }
-    line_.clear();
+    ++linesWritten;
+    // The line is made where written lines wait for the file: no copy of its own.
+    if (!memory_ && (file_ == nullptr || failed_)) return;
+    std::string& line = pending_;
     if (!isDataFormat(dataFormat)) {
-        line_ += "\r\n";
-        writeRaw(line_);
-        ++linesWritten;
-        return;
+        line += "\r\n";
+        return flushWhenFull();
     }
     const DataFormat& format = zelvo::dataFormat(dataFormat);
     if (format.hasName) {
-        if (isAscii(arrival.name)) appendRightAligned(line_, arrival.name, 20);
-        else appendRightAligned(line_, utf8ToLatin1(arrival.name), 20);
+        if (isAscii(arrival.name)) appendRightAligned(line, arrival.name, 20);
+        else appendRightAligned(line, utf8ToLatin1(arrival.name), 20);
     }
-    appendPointValues(line_, arrival, format, "   ");
+    appendPointValues(line, arrival, format, "   ");
     if (format.coordinateType == kProjected && withConversion && annotated) {
-        line_ += "   ";
-        appendFixed(line_, arrival.convergence, 12, 6);
-        line_ += "   ";
-        appendFixed(line_, arrival.alteration, 8, 1);
+        line += "   ";
+        appendFixed(line, arrival.convergence, 12, 6);
+        line += "   ";
+        appendFixed(line, arrival.alteration, 8, 1);
     }
     if (annotated) {
-        line_ += " \t\t ";
-        line_ += utf8ToLatin1(precisionText(arrival.precisionCode));
-        line_ += " \t\t ";
-        line_ += utf8ToLatin1(precisionText(arrival.geoidPrecisionCode));
+        line += " \t\t ";
+        line += utf8ToLatin1(precisionText(arrival.precisionCode));
+        line += " \t\t ";
+        line += utf8ToLatin1(precisionText(arrival.geoidPrecisionCode));
     }
-    line_ += "\r\n";
-    writeRaw(line_);
-    ++linesWritten;
+    line += "\r\n";
+    flushWhenFull();
 }
 
 void appendPointValues(std::string& out, const CCoor& p, const DataFormat& format, std::string_view projectedBlanks) {
     const double third = format.thirdIsAltitude ? p.altitude : p.h;
-    switch (format.coordinateType) {
-        case kCartesian:
-            out += ' ';
-            appendFixed(out, p.x, 12, 3);
-            out += ' ';
-            appendFixed(out, p.y, 12, 3);
-            out += ' ';
-            appendFixed(out, p.z, 8, 3);
-            break;
-        case kGeographic:
-            out += ' ';
-            appendAngle(out, format.latitudeFirst ? p.lat : p.lon, p.unit);
-            out += ' ';
-            appendAngle(out, format.latitudeFirst ? p.lon : p.lat, p.unit);
-            out += ' ';
-            appendFixed(out, third, 8, 3);
-            break;
-        default:
-            out += projectedBlanks;
-            appendFixed(out, p.e, 12, projectedDecimals(p.sys.projection));
-            out += projectedBlanks;
-            appendFixed(out, p.n, 12, projectedDecimals(p.sys.projection));
-            out += projectedBlanks;
-            appendFixed(out, third, 8, 3);
-            break;
+    if (format.coordinateType == kGeographic) {
+        out += ' ';
+        appendAngle(out, format.latitudeFirst ? p.lat : p.lon, p.unit);
+        out += ' ';
+        appendAngle(out, format.latitudeFirst ? p.lon : p.lat, p.unit);
+        out += ' ';
+        appendFixed(out, third, 8, 3);
+        return;
     }
+    // The three fields with their leading blanks, made from the end in one buffer and appended at
+    // once.
+    const bool cartesian = format.coordinateType == kCartesian;
+    const std::string_view blanks = cartesian ? std::string_view(" ") : projectedBlanks.substr(0, 8);
+    const int decimals = cartesian ? 3 : projectedDecimals(p.sys.projection);
+    char buffer[3 * (kFixedFieldRoom + 8)];
+    char* const end = buffer + sizeof buffer;
+    char* begin = end;
+    const auto field = [&](double value, int width, int places) {
+        begin = fixedFieldBackward(begin, value, width, places);
+        begin -= blanks.size();
+        std::memcpy(begin, blanks.data(), blanks.size());
+    };
+    field(cartesian ? p.z : third, 8, 3);
+    field(cartesian ? p.y : p.n, 12, decimals);
+    field(cartesian ? p.x : p.e, 12, decimals);
+    out.append(begin, static_cast<std::size_t>(end - begin));
 }
 
 void Out_Fic::writeEnd(std::string_view text) {

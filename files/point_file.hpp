@@ -130,6 +130,9 @@ private:
     // Closes what was open and resets the state of a new file named filePath.
     void startAnew(const std::string& filePath);
 
+    // Hands the pending lines to the file once they make a block (a file, not memory).
+    void flushWhenFull();
+
     static constexpr std::size_t kBlockSize = 1 << 16;
 
     std::FILE* file_ = nullptr;
@@ -138,7 +141,6 @@ private:
     std::string temporaryPath_;  // empty unless the file is replaced at close
     std::string replacedPath_;   // the file the temporary one replaces (links followed)
     int temporaryTicket_ = -1;   // the temporary file's note, for the signal handlers
-    std::string line_;
     std::string text_;  // writeText's bytes, CR LF line ends
     std::string pending_;  // written, not yet handed to the file
     long long handed_ = 0;          // bytes handed to the file

@@ -46,7 +46,12 @@ struct DmParts {
 double convertAngleBetweenUnits(double value, int fromUnit, int toUnit);
 inline double convertAngle(double value, int fromUnit, int toUnit) {
     if (fromUnit == toUnit || value == 0.0) return value;
-    return convertAngleBetweenUnits(value, fromUnit, toUnit);
+    // Radians, degrees and grads, the units of the per-point path, with the operations of
+    // convertAngleBetweenUnits in the same order: the same values to the bit.
+    const auto plain = [](int unit) { return unit == kRadians || unit == kDecimalDegrees || unit == kGrads; };
+    if (!plain(fromUnit) || !plain(toUnit)) return convertAngleBetweenUnits(value, fromUnit, toUnit);
+    const double degrees = fromUnit == kRadians ? value * 180.0 / kPi : fromUnit == kGrads ? value * 0.9 : value;
+    return toUnit == kRadians ? degrees * kPi / 180.0 : toUnit == kGrads ? degrees / 0.9 : degrees;
 }
 // The same conversion knowing only radians (1), grads (3) and packed DMS (10); every other code,
 // hours and seconds included, is read as decimal degrees. Used for some projection parameters.

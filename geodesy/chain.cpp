@@ -1,7 +1,5 @@
 #include "geodesy/chain.hpp"
 
-#include <utility>
-
 #include "geodesy/angles.hpp"
 #include "geodesy/coordinates.hpp"
 #include "geodesy/datum.hpp"
@@ -29,8 +27,8 @@ double undulationAt(GeoidSource& geoid, CCoor& w) {
     return n;
 }
 
-bool geoidApplies(const GeoidSource* geoid, const CCoor& point) {
-    return geoid != nullptr && geoid->usable() && geoid->systemNumber() == systemNumber(point);
+bool geoidApplies(const GeoidSource* geoid, int system) {
+    return geoid != nullptr && geoid->usable() && geoid->systemNumber() == system;
 }
 
 }  // namespace
@@ -145,13 +143,18 @@ ExtentTest::ExtentTest(const Catalogue& catalogue, const CCoor& point)
 }
 
 ExtentResult ExtentTest::test(const CCoor& point, const CCoor& geographic) const {
+    if (geographic.type == kGeographic)
+        return test(point, GeographicPosition{geographic.lon, geographic.lat, geographic.unit, geographic.sys.meridian});
+    const CCoor view = extentView(geographic, greenwich_);
+    return test(point, GeographicPosition{view.lon, view.lat, view.unit, nullptr});
+}
+
+ExtentResult ExtentTest::test(const CCoor& point, const GeographicPosition& geographic) const {
     if (point.type != type_ || systemNumber(point) != system_ || point.sys.projection != projection_)
         return ExtentTest(catalogue_, point).test(point, geographic);
-    // One conversion of the point serves both lists; a geographic position from Greenwich is read
-    // as it is.
-    ExtentPosition view = geographic.type == kGeographic && isGreenwich(geographic.sys.meridian)
-                              ? positionOf(geographic)
-                              : positionOf(extentView(geographic, greenwich_));
+    // One conversion of the point serves both lists: its longitude counted from Greenwich.
+    ExtentPosition view{geographic.lon, geographic.lat, geographic.unit};
+    if (!isGreenwich(geographic.meridian)) view.lon = longitudeFromGreenwich(geographic.lon, geographic.unit, *geographic.meridian);
     if (type_ == kProjected && (noProjectionExtents_ ? 1 : statusOver(projectionZones_, view, projection_)) != 2)
         return ExtentResult::OutsideProjection;
     if ((noSystemExtents_ ? 1 : statusOver(systemZones_, view, projection_)) == 0) return ExtentResult::OutsideSystem;
@@ -162,26 +165,32 @@ int StandardShift::apply(CCoor& point, const CSysCoor& arrival) const {
     return standardTransform(point, arrival, record_, catalogue_, steps_.greenwich, steps_.projections);
 }
 
-int standardPointTransform(CCoor departure, CCoor& arrival, const Catalogue& catalogue, GeoidSource* geoid,
-                           CCoor* arrivalGeographic) {
+int standardPointTransform(const CCoor& departure, CCoor& arrival, const Catalogue& catalogue, GeoidSource* geoid) {
     const ChainSteps steps{greenwichMeridian(catalogue), {}};
     const ResolvedSimilarity record = resolveStandardTransformation(departure.sys.system, arrival.sys.system, catalogue);
     const StandardShift shift(catalogue, record, steps);
-    return pointTransform(std::move(departure), arrival, steps, geoid, shift, arrivalGeographic);
+    return pointTransform(departure, arrival, steps, geoid, shift);
 }
 
-int pointTransform(CCoor departure, CCoor& arrival, const ChainSteps& steps, GeoidSource* geoid,
-                   const DatumShift& shift, CCoor* arrivalGeographic) {
+int pointTransform(const CCoor& departure, CCoor& arrival, const ChainSteps& steps, GeoidSource* geoid,
+                   const DatumShift& shift, GeographicPosition* arrivalGeographic) {
     const CLgo* greenwich = steps.greenwich;
     const CompiledProjections& compiled = steps.projections;
-    CCoor& w = departure;
-    const int mode = departure.verticalMode;
+    // What arrival describes, read before the point takes its place: the chain then works on
+    // arrival itself, without a copy of its own.
+    const int arrivalType = arrival.type;
+    const int arrivalUnit = arrival.unit;
+    const CSysCoor target = arrival.sys;
+    const int arrivalSystem = target.system != nullptr ? target.system->number : 0;
+    arrival = departure;
+    CCoor& w = arrival;
+    const int mode = w.verticalMode;
     int status = kStatusOk;
 
     double n = 0.0;
     // A point outside the geoid's usable nodes on the departure side stays so on the arrival side.
     bool outsideGeoid = false;
-    if (geoidApplies(geoid, w)) {
+    if (geoidApplies(geoid, systemNumber(w))) {
         status = toGeographic(w, greenwich, compiled);
         n = undulationAt(*geoid, w);
         outsideGeoid = w.geoidPrecisionCode == kOutsideGeoidGrid;
@@ -191,11 +200,11 @@ int pointTransform(CCoor departure, CCoor& arrival, const ChainSteps& steps, Geo
     if (mode == kAltitude) w.h = n + w.altitude;
     else if (mode == kNoVertical) w.h = n;
 
-    if (systemNumber(w) != systemNumber(arrival)) status = shift.apply(w, arrival.sys);
+    if (systemNumber(w) != arrivalSystem) status = shift.apply(w, target);
     const int geographic = toGeographic(w, greenwich, compiled);
     if (status == kStatusOk) status = geographic;
 
-    if (geoidApplies(geoid, arrival)) {
+    if (geoidApplies(geoid, arrivalSystem)) {
         n = undulationAt(*geoid, w);
         if (outsideGeoid || w.geoidPrecisionCode == kOutsideGeoidGrid) w.geoidPrecisionCode = kOutsideGeoidGrid;
         else if (mode == kEllipsoidalHeight) w.altitude = w.h - n;
@@ -204,23 +213,22 @@ int pointTransform(CCoor departure, CCoor& arrival, const ChainSteps& steps, Geo
     // Without a vertical value the point keeps the height the datum shift gave it: a point of a
     // two-dimensional system, taken on its ellipsoid, is where the similarity puts it.
 
-    if (arrivalGeographic != nullptr) *arrivalGeographic = w;
+    if (arrivalGeographic != nullptr) *arrivalGeographic = {w.lon, w.lat, w.unit, w.sys.meridian};
 
     int converted = kStatusOk;
-    switch (arrival.type) {
+    switch (arrivalType) {
         case kCartesian:
             converted = toCartesian(w, greenwich, compiled);
             break;
         case kGeographic:
-            w.setUnit(arrival.unit);
-            w.changeMeridian(arrival.sys.meridian);
+            w.setUnit(arrivalUnit);
+            w.changeMeridian(target.meridian);
             break;
         case kProjected:
-            converted = toProjected(w, arrival.sys.projection, greenwich, compiled);
-            w.setUnit(arrival.unit);
+            converted = toProjected(w, target.projection, greenwich, compiled);
+            w.setUnit(arrivalUnit);
             break;
     }
-    arrival = w;
     return status != kStatusOk ? status : converted;
 }
 

@@ -41,6 +41,14 @@ ExtentResult testExtents(const CCoor& point, const Catalogue& catalogue);
 // the point gives its type, system and projection, geographic its position.
 ExtentResult testExtents(const CCoor& point, const CCoor& geographic, const Catalogue& catalogue);
 
+// A geographic position as the extent tests read it: in its unit, its longitude counted from its
+// meridian.
+struct GeographicPosition {
+    double lon = 0.0, lat = 0.0;
+    int unit = 0;
+    const CLgo* meridian = nullptr;
+};
+
 // One extent of the catalogue as the tests read it: its bounds in its unit.
 struct ExtentBounds {
     int unit = 0;
@@ -55,6 +63,8 @@ class ExtentTest {
 public:
     ExtentTest(const Catalogue& catalogue, const CCoor& point);
     ExtentResult test(const CCoor& point, const CCoor& geographic) const;
+    // The same with the geographic position alone.
+    ExtentResult test(const CCoor& point, const GeographicPosition& geographic) const;
 
 private:
     const Catalogue& catalogue_;
@@ -82,8 +92,10 @@ struct ChainSteps {
 };
 
 // The chain of one point with the given datum shift, used when the two systems differ.
-int pointTransform(CCoor departure, CCoor& arrival, const ChainSteps& steps, GeoidSource* geoid,
-                   const DatumShift& shift, CCoor* arrivalGeographic = nullptr);
+// When arrivalGeographic is given, it receives the arrival position in geographic form, as it was
+// before the conversion to the arrival type (for the arrival extent test).
+int pointTransform(const CCoor& departure, CCoor& arrival, const ChainSteps& steps, GeoidSource* geoid,
+                   const DatumShift& shift, GeographicPosition* arrivalGeographic = nullptr);
 
 // The shift of the standard transformation: the seven-parameter record of the catalogue.
 class StandardShift : public DatumShift {
@@ -102,9 +114,6 @@ private:
 // arrival describes, with the standard transformation of the catalogue; arrival receives the
 // result. Returns 0, 300 or 600. geoid may be null (no geoid grid). The vertical mode is the
 // departure point's throughout.
-// When arrivalGeographic is given, it receives the arrival position in geographic form, as it was
-// before the conversion to the arrival type (for the arrival extent test).
-int standardPointTransform(CCoor departure, CCoor& arrival, const Catalogue& catalogue, GeoidSource* geoid,
-                           CCoor* arrivalGeographic = nullptr);
+int standardPointTransform(const CCoor& departure, CCoor& arrival, const Catalogue& catalogue, GeoidSource* geoid);
 
 }  // namespace zelvo

@@ -62,9 +62,17 @@ int CCoor::setUnit(int newUnit) {
 // The longitude is counted from the point's own meridian, so that meridian's offset is the one
 // added (for a point on its system's default meridian, the two are the same).
 int CCoor::toGreenwich() {
-    if (isGreenwich(sys.meridian)) return kStatusOk;
-    lon = shiftLongitude(lon, unit, *sys.meridian, 1.0);
+    lon = longitudeFromGreenwich(*this);
     return kStatusOk;
+}
+
+double longitudeFromGreenwich(const CCoor& point) {
+    if (isGreenwich(point.sys.meridian)) return point.lon;
+    return longitudeFromGreenwich(point.lon, point.unit, *point.sys.meridian);
+}
+
+double longitudeFromGreenwich(double lon, int unit, const CLgo& meridian) {
+    return shiftLongitude(lon, unit, meridian, 1.0);
 }
 
 int CCoor::changeMeridian(const CLgo* meridian) {

@@ -58,6 +58,11 @@ const CLgo* greenwichMeridian(const Catalogue& catalogue);
 // True for Greenwich (number 1) and for a null meridian, which the conversions read as Greenwich.
 bool isGreenwich(const CLgo* meridian);
 
+// The point's longitude counted from Greenwich, in its unit: what toGreenwich makes of it.
+double longitudeFromGreenwich(const CCoor& point);
+// A longitude in unit, counted from meridian, counted from Greenwich instead.
+double longitudeFromGreenwich(double lon, int unit, const CLgo& meridian);
+
 // The projections whose constants an operation computed once for its run. A conversion of a point
 // whose projection and ellipsoid are one of them uses its constants; any other point's projection
 // has its constants computed for the call (CCoor's own members pass none).

@@ -1,6 +1,7 @@
 #include "geodesy/datum.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "geodesy/angles.hpp"
 #include "geodesy/coordinates.hpp"
@@ -163,9 +164,12 @@ int standardTransform(CCoor& point, const CSysCoor& arrival, const Catalogue& ca
 // (600) is reported before an unsupported projection (300).
 int standardTransform(CCoor& point, const CSysCoor& arrival, const ResolvedSimilarity& record,
                       const Catalogue& catalogue, const CLgo* greenwich, const CompiledProjections& compiled) {
-    const bool resolved = record.from == point.sys.system && record.to == arrival.system;
-    const ResolvedSimilarity& r =
-        resolved ? record : resolveStandardTransformation(point.sys.system, arrival.system, catalogue);
+    // The run's record when it is for these systems (read in place, not copied), else one resolved
+    // for the point.
+    std::optional<ResolvedSimilarity> own;
+    if (record.from != point.sys.system || record.to != arrival.system)
+        own = resolveStandardTransformation(point.sys.system, arrival.system, catalogue);
+    const ResolvedSimilarity& r = own ? *own : record;
     if (point.sys.system == nullptr || arrival.system == nullptr || !r.found ||
         point.sys.system->number == arrival.system->number)
         return kStatusNoTransformation;

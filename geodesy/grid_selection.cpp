@@ -299,11 +299,11 @@ int GridShift::apply(CCoor& w, const CSysCoor& s) const {
     return kStatusOk;
 }
 
-int gridPointTransform(CCoor departure, CCoor& arrival, const Catalogue& catalogue, GeoidSource* geoid,
-                       const CGrille3D& grid, CCoor* arrivalGeographic) {
+int gridPointTransform(const CCoor& departure, CCoor& arrival, const Catalogue& catalogue, GeoidSource* geoid,
+                       const CGrille3D& grid) {
     const ChainSteps steps{greenwichMeridian(catalogue), {}};
     const GridShift shift(catalogue, grid, steps, departure.sys.system, arrival.sys.system);
-    return pointTransform(std::move(departure), arrival, steps, geoid, shift, arrivalGeographic);
+    return pointTransform(departure, arrival, steps, geoid, shift);
 }
 
 }  // namespace zelvo

@@ -93,7 +93,7 @@ private:
 
 // The point transformation of grid mode: as standardPointTransform, with the grid datum shift
 // of the current 3-D grid in place of the seven-parameter record.
-int gridPointTransform(CCoor departure, CCoor& arrival, const Catalogue& catalogue, GeoidSource* geoid,
-                       const CGrille3D& grid, CCoor* arrivalGeographic = nullptr);
+int gridPointTransform(const CCoor& departure, CCoor& arrival, const Catalogue& catalogue, GeoidSource* geoid,
+                       const CGrille3D& grid);
 
 }  // namespace zelvo

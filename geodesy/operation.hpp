@@ -59,7 +59,8 @@ private:
     GridSelection grids_;
     CurrentGeoid geoid_;
     std::optional<GridShift> gridShift_;
-    CCoor departureGeographic_, arrivalGeographic_;
+    CCoor departureGeographic_;
+    GeographicPosition arrivalGeographic_;
     CZone gridExtent_;
     std::string geoidStatus_;
     int geoidSelection_ = -2;

@@ -317,22 +317,27 @@ void appendFixed(std::string& out, double value, int decimals) {
     out.append(buffer, n);
 }
 
+char* fixedFieldBackward(char* end, double value, int width, int decimals) {
+    char* begin = fixedBackward(end, value, decimals);
+    if (begin == nullptr) {
+        char buffer[kFixedFieldRoom];
+        const std::size_t n = fixedText(buffer, sizeof buffer, value, decimals);
+        begin = end - n;
+        std::memcpy(begin, buffer, n);
+    }
+    if (width > 0)
+        for (char* const padded = end - width; begin > padded;) *--begin = ' ';
+    return begin;
+}
+
 void appendFixed(std::string& out, double value, int width, int decimals) {
     // Blanks and digits are made in one buffer and appended at once.
-    char digits[64];
-    char* const end = digits + sizeof digits;
-    if (char* begin = fixedBackward(end, value, decimals)) {
-        const char* const padded = end - std::min(width, 32);
-        while (begin > padded) *--begin = ' ';
-        const auto length = static_cast<std::size_t>(end - begin);
-        if (length < static_cast<std::size_t>(width)) out.append(static_cast<std::size_t>(width) - length, ' ');
-        out.append(begin, length);
-        return;
-    }
-    char buffer[400];
-    const std::size_t n = fixedText(buffer, sizeof buffer, value, decimals);
-    if (n < static_cast<std::size_t>(width)) out.append(static_cast<std::size_t>(width) - n, ' ');
-    out.append(buffer, n);
+    char buffer[kFixedFieldRoom + 64];
+    char* const end = buffer + sizeof buffer;
+    const char* const begin = fixedFieldBackward(end, value, std::min(width, 64), decimals);
+    const auto length = static_cast<std::size_t>(end - begin);
+    if (length < static_cast<std::size_t>(width)) out.append(static_cast<std::size_t>(width) - length, ' ');
+    out.append(begin, length);
 }
 
 std::string formatFixed(double value, int decimals) {

@@ -47,6 +47,12 @@ void appendFixed(std::string& out, double value, int decimals);
 // Appends value as "%{width}.{decimals}lf": right-aligned in at least width characters.
 void appendFixed(std::string& out, double value, int width, int decimals);
 std::string formatFixed(double value, int decimals);
+// Room a field of fixedFieldBackward may take: the longest "%.9f" of a double, with its sign.
+inline constexpr std::size_t kFixedFieldRoom = 400;
+// Writes value as "%{width}.{decimals}lf" ending just before end, which has at least
+// kFixedFieldRoom bytes (and width) before it; returns where the field begins. Lines of several
+// fields are made this way, from their end, and appended at once.
+char* fixedFieldBackward(char* end, double value, int width, int decimals);
 // Appends an integer as "%d", or right-aligned in width characters as "%{width}d".
 void appendInt(std::string& out, long long value, int width = 0);
 

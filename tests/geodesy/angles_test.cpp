@@ -84,6 +84,23 @@ TEST(ConvertAngle, RoundTripsThroughEveryUnit) {
         }
 }
 
+
+// The inline path of convertAngle (radians, degrees, grads) gives the general conversion's values
+// to the bit: files written before and after it must not differ in a digit.
+TEST(ConvertAngle, InlineUnitsGiveTheGeneralValuesToTheBit) {
+    const int units[] = {1, 2, 3, 4, 10};
+    std::mt19937_64 random(20261213);
+    std::uniform_real_distribution<double> anywhere(-400.0, 400.0);
+    for (int from : units)
+        for (int to : units)
+            for (int i = 0; i < 2000; ++i) {
+                const double value = i == 0 ? -0.0 : i == 1 ? 1e-300 : anywhere(random);
+                const double inline_ = convertAngle(value, from, to);
+                const double general = from == to || value == 0.0 ? value : convertAngleBetweenUnits(value, from, to);
+                ASSERT_EQ(std::memcmp(&inline_, &general, sizeof(double)), 0)
+                    << value << " from unit " << from << " to unit " << to;
+            }
+}
 // The packed fields as the fixed-width text reading defines them: "%18.13Lf" of |x|, a point
 // inserted before the fractions, then "%d.%2d%lf" (DMS) or "%d.%lf" (DM).
 DmsParts literalSplitDms(double x) {

@@ -216,6 +216,9 @@ TEST(FieldScanner, ReadsRealsToTheBitsStrtodGives) {
         "0.0000000000000000000001", "0.00000000000000000000001", "1.50000000000000000000", "1e5", "1.5e-3",
         "4.9406564584124654e-324", "1.7976931348623157e308", "2.2250738585072014e-308", "3.14159265358979323846",
         "45.301550", "-1.3000000000", "1234567.8901234567",
+        // Runs of digits around the eight read at a time.
+        "1234567", "12345678", "123456789", "9999999.99999999", "12345678.12345678", "123456789012345.6",
+        "1234567890123456", "12345678901234567", "-98765432.1", ".12345678", "0000000000000001",
     };
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> uniform(-2e7, 2e7);
@@ -229,7 +232,7 @@ TEST(FieldScanner, ReadsRealsToTheBitsStrtodGives) {
     }
     // The number ends where strtod stops, whatever follows it: the end of the text, blanks, or
     // bytes just beyond the digits ('/' and ':'), a letter or a byte of ISO 8859-1.
-    const std::string suffixes[] = {"", " 1", "/9", ":12345678", "\xE9" "abcdefgh"};
+    const std::string suffixes[] = {"", " 1", "/9", ":12345678", "\xE9" "abcdefgh", "\xFA" "1", std::string("\0" "2", 2)};
     for (const std::string& text : texts)
         for (const std::string& suffix : suffixes) {
             const std::string whole = text + suffix;
