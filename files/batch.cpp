@@ -151,9 +151,9 @@ BatchOutcome runBatch(RunContext& context, CZelvoCommandLine r, std::string& sha
             return BatchOutcome::Refused;
         }
     }
-    std::string validation;
-    const bool valid = validateCommandLine(r, context.catalogue, validation);
-    if (!valid) {
+    const CommandLineCheck check = checkCommandLine(r, context.catalogue);
+    std::string validation = commandLineCheckText(check);
+    if (!check.usable()) {
         if (validation.ends_with('\n')) validation.pop_back();
         ui.message(validation, MessageIcon::Error);
         return BatchOutcome::Refused;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -102,8 +103,6 @@ bool linkedByTransformation(const Catalogue& catalogue, int a, int b, int type) 
         return (t.source->number == a && t.target->number == b) || (t.source->number == b && t.target->number == a);
     });
 }
-
-bool endsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
 
 }  // namespace
 
@@ -266,91 +265,121 @@ bool resolveRegistryCodes(CZelvoCommandLine& r, Catalogue& catalogue, RegistryEr
     return true;
 }
 
-bool validateCommandLine(const CZelvoCommandLine& r, const Catalogue& catalogue, std::string& message) {
-    auto fail = [&message](std::string text) {
-        message = std::move(text);
-        return false;
-    };
-    auto plain = [](const char* text) { return fmt::sprintf(translate(texts::kExclaimed), text) + "\n"; };
-    auto named = [](const CReg* system, const char* text) {
-        return fmt::sprintf(translate(texts::kExclaimedAbout), system->name, text) + "\n";
+CommandLineCheck checkCommandLine(const CZelvoCommandLine& r, const Catalogue& catalogue) {
+    using enum CommandLineProblem;
+    const auto fail = [](CommandLineProblem problem, const CReg* system = nullptr) {
+        return CommandLineCheck{problem, system, 0};
     };
 
-    if (r.mode != 0 && r.mode != 1) return fail(plain(translate(texts::kNoSuchTransformationType)));
-    if (r.type != 1 && r.type != 2) return fail(plain(translate(texts::kNoSuchTransformationType)));
+    if (r.mode != 0 && r.mode != 1) return fail(NoSuchTransformationType);
+    if (r.type != 1 && r.type != 2) return fail(NoSuchTransformationType);
     const CReg* departure = findByNumber(catalogue.systems, r.sys1);
-    if (departure == nullptr) return fail(plain(translate(texts::kNoDepartureSystem)));
+    if (departure == nullptr) return fail(NoDepartureSystem);
     const CReg* arrival = findByNumber(catalogue.systems, r.sys2);
-    if (arrival == nullptr) return fail(plain(translate(texts::kNoArrivalSystem)));
+    if (arrival == nullptr) return fail(NoArrivalSystem);
     if (r.verticalSystem != 0 && findByNumber(catalogue.verticalSystems, r.verticalSystem) == nullptr)
-        return fail(plain(translate(texts::kNoVerticalSystem)));
+        return fail(NoVerticalSystem);
     // Registry systems may be linked through WGS 84.
     if (r.sys1 != r.sys2 && !linkedByTransformation(catalogue, r.sys1, r.sys2, r.type) &&
         !(r.type == kStandardTransformation && resolveStandardTransformation(departure, arrival, catalogue).found))
-        return fail(fmt::sprintf("%s %s\" !\n", translate(texts::kNoTransformation),
-                                 translate(texts::kTransformationNames[r.type])));
+        return CommandLineCheck{NoTransformation, nullptr, r.type};
 
     const bool fileMode = r.mode == 1;
-    if (r.typcoor1 < 1 || r.typcoor1 > 3) return fail(plain(translate(texts::kNoDepartureType)));
-    if (r.typcoor2 < 1 || r.typcoor2 > 3) return fail(plain(translate(texts::kNoArrivalType)));
-    if (r.typcoor1 == kCartesian && departure->dimension == 2)
-        return fail(fmt::sprintf("%s(\"%s\")!\n", translate(texts::kNoCartesianDeparture), departure->name));
-    if (r.typcoor2 == kCartesian && arrival->dimension == 2)
-        return fail(fmt::sprintf("%s(\"%s\")!\n", translate(texts::kNoCartesianArrival), arrival->name));
-    if (r.typcoor1 == kGeographic && !isValidUnit(r.unit1))
-        return fail(plain(translate(texts::kBadDepartureUnit)));
-    if (r.typcoor2 == kGeographic && !isValidUnit(r.unit2))
-        return fail(plain(translate(texts::kBadArrivalUnit)));
+    if (r.typcoor1 < 1 || r.typcoor1 > 3) return fail(NoDepartureType);
+    if (r.typcoor2 < 1 || r.typcoor2 > 3) return fail(NoArrivalType);
+    if (r.typcoor1 == kCartesian && departure->dimension == 2) return fail(NoCartesianDeparture, departure);
+    if (r.typcoor2 == kCartesian && arrival->dimension == 2) return fail(NoCartesianArrival, arrival);
+    if (r.typcoor1 == kGeographic && !isValidUnit(r.unit1)) return fail(BadDepartureUnit);
+    if (r.typcoor2 == kGeographic && !isValidUnit(r.unit2)) return fail(BadArrivalUnit);
     if (r.typcoor1 == kGeographic && findByNumber(catalogue.meridians, r.meridian1) == nullptr)
-        return fail(named(departure, translate(texts::kBadMeridian)));
+        return fail(BadMeridian, departure);
     if (r.typcoor2 == kGeographic && findByNumber(catalogue.meridians, r.meridian2) == nullptr)
-        return fail(named(arrival, translate(texts::kBadMeridian)));
+        return fail(BadMeridian, arrival);
     if (r.typcoor1 == kProjected && findByNumber(catalogue.projections, r.projection1) == nullptr)
-        return fail(named(departure, translate(texts::kBadProjection)));
+        return fail(BadProjection, departure);
     if (r.typcoor2 == kProjected && findByNumber(catalogue.projections, r.projection2) == nullptr)
-        return fail(named(arrival, translate(texts::kBadProjection)));
+        return fail(BadProjection, arrival);
 
     auto allows = [&catalogue](int system, int type) {
         const CodeList* list = findCodeList(catalogue.coordinateTypes, system);
         return list != nullptr && std::find(list->codes.begin(), list->codes.end(), type) != list->codes.end();
     };
-    if (!allows(r.sys1, r.typcoor1)) return fail(plain(translate(texts::kDepartureTypeNotAllowed)));
-    if (!allows(r.sys2, r.typcoor2)) return fail(plain(translate(texts::kArrivalTypeNotAllowed)));
+    if (!allows(r.sys1, r.typcoor1)) return fail(DepartureTypeNotAllowed);
+    if (!allows(r.sys2, r.typcoor2)) return fail(ArrivalTypeNotAllowed);
 
-    if (r.typcoor1 == kCartesian && fileMode && r.format1 != 6 && r.format1 != 7)
-        return fail(named(departure, translate(texts::kBadDataFormat)));
-    if (r.typcoor2 == kCartesian && fileMode && r.format2 != 6 && r.format2 != 7)
-        return fail(named(arrival, translate(texts::kBadDataFormat)));
+    if (r.typcoor1 == kCartesian && fileMode && r.format1 != 6 && r.format1 != 7) return fail(BadDataFormat, departure);
+    if (r.typcoor2 == kCartesian && fileMode && r.format2 != 6 && r.format2 != 7) return fail(BadDataFormat, arrival);
 
     // Geographic and projected sides: the format must fit the type, and a 2-D system takes no
-    // ellipsoidal heights.
-    auto checkDeparture = [&](int first, int last) -> bool {
-        if (r.format1 < first || r.format1 > last) {
-            if (fileMode) return fail(named(departure, translate(texts::kBadDataFormat)));
-            if (departure->dimension == 2 && r.verticalKind == kEllipsoidalHeight)
-                return fail(named(departure, translate(texts::kNoEllipsoidalHeights)));
-        } else if (departure->dimension == 2 && endsWith(dataFormatName(r.format1), "Hauteur")) {
-            return fail(named(departure, translate(texts::kNoEllipsoidalHeights)));
+    // ellipsoidal heights (the formats whose third value is no altitude).
+    const auto heights = [](int format) { return dataFormatVerticalMode(format) == kEllipsoidalHeight; };
+    const auto checkSide = [&](int format, const CReg* system, bool departureSide, int first,
+                               int last) -> std::optional<CommandLineCheck> {
+        if (format < first || format > last) {
+            if (fileMode) return fail(BadDataFormat, system);
+            if (departureSide && system->dimension == 2 && r.verticalKind == kEllipsoidalHeight)
+                return fail(NoEllipsoidalHeights, system);
+        } else if (system->dimension == 2 && heights(format)) {
+            return fail(NoEllipsoidalHeights, system);
         }
-        return true;
+        return std::nullopt;
     };
-    auto checkArrival = [&](int first, int last) -> bool {
-        if (r.format2 < first || r.format2 > last) {
-            if (fileMode) return fail(named(arrival, translate(texts::kBadDataFormat)));
-        } else if (arrival->dimension == 2 && endsWith(dataFormatName(r.format2), "Hauteur")) {
-            return fail(named(arrival, translate(texts::kNoEllipsoidalHeights)));
+    const struct {
+        int type, format;
+        const CReg* system;
+        bool departureSide;
+    } sides[] = {{r.typcoor1, r.format1, departure, true}, {r.typcoor2, r.format2, arrival, false}};
+    for (const int type : {kGeographic, kProjected})
+        for (const auto& side : sides) {
+            if (side.type != type) continue;
+            const auto [first, last] = type == kGeographic ? std::pair{8, 15} : std::pair{16, 19};
+            if (auto problem = checkSide(side.format, side.system, side.departureSide, first, last)) return *problem;
         }
-        return true;
-    };
-    if (r.typcoor1 == kGeographic && !checkDeparture(8, 15)) return false;
-    if (r.typcoor2 == kGeographic && !checkArrival(8, 15)) return false;
-    if (r.typcoor1 == kProjected && !checkDeparture(16, 19)) return false;
-    if (r.typcoor2 == kProjected && !checkArrival(16, 19)) return false;
 
-    if (fileMode && r.file1.empty()) return fail(plain(translate(texts::kNoDepartureFile)));
-    if (fileMode && r.file2.empty()) return fail(plain(translate(texts::kNoArrivalFile)));
-    message = fmt::sprintf("%s\n", translate(texts::kCommandLineValid));
-    return true;
+    if (fileMode && r.file1.empty()) return fail(NoDepartureFile);
+    if (fileMode && r.file2.empty()) return fail(NoArrivalFile);
+    return {};
+}
+
+std::string commandLineCheckText(const CommandLineCheck& check) {
+    using enum CommandLineProblem;
+    switch (check.problem) {
+        case None: return fmt::sprintf("%s\n", translate(texts::kCommandLineValid));
+        case NoTransformation:
+            return fmt::sprintf("%s %s\" !\n", translate(texts::kNoTransformation),
+                                translate(texts::kTransformationNames[check.transformationType]));
+        case NoCartesianDeparture:
+            return fmt::sprintf("%s(\"%s\")!\n", translate(texts::kNoCartesianDeparture), check.system->name);
+        case NoCartesianArrival:
+            return fmt::sprintf("%s(\"%s\")!\n", translate(texts::kNoCartesianArrival), check.system->name);
+        default: break;
+    }
+    // The other problems: a text alone, or about the system they name.
+    static constexpr std::pair<CommandLineProblem, const char*> kTexts[] = {
+        {NoSuchTransformationType, texts::kNoSuchTransformationType},
+        {NoDepartureSystem, texts::kNoDepartureSystem},
+        {NoArrivalSystem, texts::kNoArrivalSystem},
+        {NoVerticalSystem, texts::kNoVerticalSystem},
+        {NoDepartureType, texts::kNoDepartureType},
+        {NoArrivalType, texts::kNoArrivalType},
+        {BadDepartureUnit, texts::kBadDepartureUnit},
+        {BadArrivalUnit, texts::kBadArrivalUnit},
+        {BadMeridian, texts::kBadMeridian},
+        {BadProjection, texts::kBadProjection},
+        {DepartureTypeNotAllowed, texts::kDepartureTypeNotAllowed},
+        {ArrivalTypeNotAllowed, texts::kArrivalTypeNotAllowed},
+        {BadDataFormat, texts::kBadDataFormat},
+        {NoEllipsoidalHeights, texts::kNoEllipsoidalHeights},
+        {NoDepartureFile, texts::kNoDepartureFile},
+        {NoArrivalFile, texts::kNoArrivalFile},
+    };
+    for (const auto& [problem, text] : kTexts) {
+        if (problem != check.problem) continue;
+        if (check.system != nullptr)
+            return fmt::sprintf(translate(texts::kExclaimedAbout), check.system->name, translate(text)) + "\n";
+        return fmt::sprintf(translate(texts::kExclaimed), translate(text)) + "\n";
+    }
+    return {};
 }
 
 }  // namespace zelvo

@@ -9,6 +9,7 @@
 namespace zelvo {
 
 class Catalogue;
+class CReg;
 class UserInterface;
 
 struct CZelvoCommandLine {
@@ -65,8 +66,42 @@ bool resolveRegistryCodes(CZelvoCommandLine& record, Catalogue& catalogue, Regis
 // What the user reads of a registry error.
 std::string registryErrorText(const RegistryError& error);
 
-// Checks the record against the catalogue; message receives the first failure, or the
-// confirmation text when the command line is usable.
-bool validateCommandLine(const CZelvoCommandLine& record, const Catalogue& catalogue, std::string& message);
+// Why a command line cannot run, in the order the checks meet them.
+enum class CommandLineProblem {
+    None,
+    NoSuchTransformationType,  // the mode or the transformation type
+    NoDepartureSystem,
+    NoArrivalSystem,
+    NoVerticalSystem,
+    NoTransformation,  // between the two systems, in the transformation type asked
+    NoDepartureType,
+    NoArrivalType,
+    NoCartesianDeparture,  // a two-dimensional system
+    NoCartesianArrival,
+    BadDepartureUnit,
+    BadArrivalUnit,
+    BadMeridian,
+    BadProjection,
+    DepartureTypeNotAllowed,
+    ArrivalTypeNotAllowed,
+    BadDataFormat,
+    NoEllipsoidalHeights,  // ellipsoidal heights with a two-dimensional system
+    NoDepartureFile,
+    NoArrivalFile,
+};
+
+// The first problem of a command line, with what its text names.
+struct CommandLineCheck {
+    CommandLineProblem problem = CommandLineProblem::None;
+    const CReg* system = nullptr;  // the system the problem is about, for those worded with its name
+    int transformationType = 0;    // NoTransformation: the type asked
+    bool usable() const { return problem == CommandLineProblem::None; }
+};
+
+// Checks the record against the catalogue.
+CommandLineCheck checkCommandLine(const CZelvoCommandLine& record, const Catalogue& catalogue);
+// What the user reads of a check: its problem, or the confirmation of a usable command line;
+// one line, with its line feed.
+std::string commandLineCheckText(const CommandLineCheck& check);
 
 }  // namespace zelvo

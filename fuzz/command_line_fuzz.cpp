@@ -36,7 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     zelvo::CZelvoCommandLine record;
     if (!zelvo::parseCommandLine(args, record, "aide", ui)) return 0;
     zelvo::deriveVerticalKind(record);
-    std::string message;
-    zelvo::validateCommandLine(record, catalogue(), message);
+    zelvo::commandLineCheckText(zelvo::checkCommandLine(record, catalogue()));
     return 0;
 }

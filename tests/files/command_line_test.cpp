@@ -235,10 +235,9 @@ TEST(CommandLineValidation, ChecksInOrder) {
         auto p = parse(c.line);
         ASSERT_TRUE(p.ok) << c.line;
         deriveVerticalKind(p.r);
-        std::string message;
-        const bool valid = validateCommandLine(p.r, catalogue, message);
-        EXPECT_EQ(message, c.message) << c.line;
-        EXPECT_EQ(valid, std::string(c.message) == "Ligne de commande validee.\n") << c.line;
+        const CommandLineCheck check = checkCommandLine(p.r, catalogue);
+        EXPECT_EQ(commandLineCheckText(check), c.message) << c.line;
+        EXPECT_EQ(check.usable(), std::string(c.message) == "Ligne de commande validee.\n") << c.line;
     }
 }
 
