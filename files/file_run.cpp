@@ -320,9 +320,8 @@ private:
         if (result->finished && result->outcome != Outcome::ChainError && w.log != nullptr)
             writeLogEntry(*w.log, d, a, type);
         if (result->outcome == Outcome::Transformed) ++w.succeeded;
-        const std::string_view status = pointStatus(*result, w.chainError, output_.extentTexts);
-        if (status != texts::kStatusOk) ++w.outside;
-        write(status);
+        else ++w.outside;
+        write(pointStatus(*result, w.chainError, output_.extentTexts));
     }
 
     const FileRunSetup& setup_;
