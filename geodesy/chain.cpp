@@ -144,7 +144,8 @@ ExtentTest::ExtentTest(const Catalogue& catalogue, const CCoor& point)
 
 ExtentResult ExtentTest::test(const CCoor& point, const CCoor& geographic) const {
     if (geographic.type == kGeographic)
-        return test(point, GeographicPosition{geographic.lon, geographic.lat, geographic.unit, geographic.sys.meridian});
+        return test(point,
+                    GeographicPosition{geographic.lon, geographic.lat, geographic.unit, geographic.sys.meridian});
     const CCoor view = extentView(geographic, greenwich_);
     return test(point, GeographicPosition{view.lon, view.lat, view.unit, nullptr});
 }
@@ -154,7 +155,8 @@ ExtentResult ExtentTest::test(const CCoor& point, const GeographicPosition& geog
         return ExtentTest(catalogue_, point).test(point, geographic);
     // One conversion of the point serves both lists: its longitude counted from Greenwich.
     ExtentPosition view{geographic.lon, geographic.lat, geographic.unit};
-    if (!isGreenwich(geographic.meridian)) view.lon = longitudeFromGreenwich(geographic.lon, geographic.unit, *geographic.meridian);
+    if (!isGreenwich(geographic.meridian))
+        view.lon = longitudeFromGreenwich(geographic.lon, geographic.unit, *geographic.meridian);
     if (type_ == kProjected && (noProjectionExtents_ ? 1 : statusOver(projectionZones_, view, projection_)) != 2)
         return ExtentResult::OutsideProjection;
     if ((noSystemExtents_ ? 1 : statusOver(systemZones_, view, projection_)) == 0) return ExtentResult::OutsideSystem;

@@ -231,8 +231,9 @@ TEST(FieldScanner, ReadsRealsToTheBitsStrtodGives) {
         }
     }
     // The number ends where strtod stops, whatever follows it: the end of the text, blanks, or
-    // bytes just beyond the digits ('/' and ':'), a letter or a byte of ISO 8859-1.
-    const std::string suffixes[] = {"", " 1", "/9", ":12345678", "\xE9" "abcdefgh", "\xFA" "1", std::string("\0" "2", 2)};
+    // bytes just beyond the digits ('/' and ':'), a letter, a byte of ISO 8859-1 or a zero byte.
+    const std::string suffixes[] = {"", " 1", "/9", ":12345678", "\xE9" "abcdefgh", "\xFA" "1",
+                                    std::string("\0" "2", 2)};
     for (const std::string& text : texts)
         for (const std::string& suffix : suffixes) {
             const std::string whole = text + suffix;
