@@ -28,9 +28,8 @@ bool startsWithNoCase(std::string_view text, std::string_view word) {
     return true;
 }
 
-// Length of the real number at the start of text (sign included), 0 when there is none.
-// Follows strtod's decimal grammar: digits with an optional point, an exponent only when it
-// has digits, and the words inf, infinity and nan.
+}  // namespace
+
 std::size_t realLength(std::string_view text, double& value) {
     std::size_t i = 0;
     bool negative = false;
@@ -120,6 +119,8 @@ std::size_t realLength(std::string_view text, double& value) {
     value = negative ? -magnitude : magnitude;
     return i;
 }
+
+namespace {
 
 // Length of the integer at the start of text (sign included), 0 when there is none.
 std::size_t intLength(std::string_view text, long long& value, bool& overflow) {
@@ -237,15 +238,6 @@ std::size_t fixedText(char* buffer, std::size_t size, double value, int decimals
 
 }  // namespace
 
-void FieldScanner::skipBlanks() {
-    while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
-}
-
-bool FieldScanner::atEnd() {
-    skipBlanks();
-    return pos_ >= text_.size();
-}
-
 bool FieldScanner::readInt(int& value) {
     skipBlanks();
     long long v = 0;
@@ -257,31 +249,12 @@ bool FieldScanner::readInt(int& value) {
     return true;
 }
 
-bool FieldScanner::readDouble(double& value) {
-    skipBlanks();
-    double v = 0.0;
-    const std::size_t n = realLength(rest(), v);
-    if (n == 0) return false;
-    value = v;
-    pos_ += n;
-    return true;
-}
-
 bool FieldScanner::readWord(std::string& word, std::size_t maxChars) {
     skipBlanks();
     const std::size_t start = pos_;
     while (pos_ < text_.size() && !isBlank(text_[pos_])) ++pos_;
     if (pos_ == start) return false;
     word.assign(text_.substr(start, std::min(pos_ - start, maxChars)));
-    return true;
-}
-
-bool FieldScanner::readWord(std::string_view& word) {
-    skipBlanks();
-    const std::size_t start = pos_;
-    while (pos_ < text_.size() && !isBlank(text_[pos_])) ++pos_;
-    if (pos_ == start) return false;
-    word = text_.substr(start, pos_ - start);
     return true;
 }
 

@@ -12,6 +12,11 @@ namespace zelvo {
 // True for the characters that scanf treats as white space in the C locale.
 constexpr bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
+// Length of the real number at the start of text (sign included), its value in value; 0 when
+// there is none. strtod's decimal grammar: digits with an optional point, an exponent only when
+// it has digits, and the words inf, infinity and nan; the value is the correctly rounded one.
+std::size_t realLength(std::string_view text, double& value);
+
 // Reads fields from a text one conversion at a time, as sscanf does: each conversion skips
 // leading blanks, then consumes the longest prefix that forms its field. A failed conversion
 // consumes nothing.
@@ -19,17 +24,40 @@ class FieldScanner {
 public:
     explicit FieldScanner(std::string_view text) : text_(text) {}
 
-    bool readInt(int& value);        // "%d": optional sign, decimal digits; fails on overflow
-    bool readDouble(double& value);  // "%lf": decimal real with optional exponent, inf and nan
+    bool readInt(int& value);  // "%d": optional sign, decimal digits; fails on overflow
+    // "%lf": decimal real with optional exponent, inf and nan.
+    bool readDouble(double& value) {
+        skipBlanks();
+        double v = 0.0;
+        const std::size_t n = realLength(rest(), v);
+        if (n == 0) return false;
+        value = v;
+        pos_ += n;
+        return true;
+    }
     // "%s": a run of non-blank characters. A word longer than maxChars is cut at maxChars and
     // the rest of it is skipped, so it never spills into the next conversion.
     bool readWord(std::string& word, std::size_t maxChars = std::string::npos);
-    bool readWord(std::string_view& word);  // the same, uncut, as a view into the text
-    bool atEnd();  // only blanks remain
+    // The same, uncut, as a view into the text.
+    bool readWord(std::string_view& word) {
+        skipBlanks();
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && !isBlank(text_[pos_])) ++pos_;
+        if (pos_ == start) return false;
+        word = text_.substr(start, pos_ - start);
+        return true;
+    }
+    // Only blanks remain.
+    bool atEnd() {
+        skipBlanks();
+        return pos_ >= text_.size();
+    }
     std::string_view rest() const { return text_.substr(pos_); }
 
 private:
-    void skipBlanks();
+    void skipBlanks() {
+        while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
+    }
     std::string_view text_;
     std::size_t pos_ = 0;
 };
