@@ -458,8 +458,8 @@ void appendPointValues(std::string& out, const CCoor& p, const DataFormat& forma
         appendFixed(out, third, 8, 3);
         return;
     }
-    // The three fields with their leading blanks, made from the end in one buffer and appended at
-    // once.
+    // The three fields with their leading blanks (a few: the buffer holds eight before each),
+    // made from the end in one buffer and appended at once.
     const bool cartesian = format.coordinateType == kCartesian;
     const std::string_view blanks = cartesian ? std::string_view(" ") : projectedBlanks.substr(0, 8);
     const int decimals = cartesian ? 3 : projectedDecimals(p.sys.projection);
