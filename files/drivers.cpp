@@ -25,21 +25,13 @@ namespace {
 std::string extentQuestion(Outcome condition) {
     const char* text = nullptr;
     switch (condition) {
-        case Outcome::DepartureOutsideProjection:
-            text = translate(texts::kQuestionDepartureOutsideProjection);
-            break;
-        case Outcome::DepartureOutsideSystem:
-            text = translate(texts::kQuestionDepartureOutsideSystem);
-            break;
-        case Outcome::ArrivalOutsideProjection:
-            text = translate(texts::kQuestionArrivalOutsideProjection);
-            break;
-        case Outcome::ArrivalOutsideSystem:
-            text = translate(texts::kQuestionArrivalOutsideSystem);
-            break;
+        case Outcome::DepartureOutsideProjection: text = texts::kQuestionDepartureOutsideProjection; break;
+        case Outcome::DepartureOutsideSystem: text = texts::kQuestionDepartureOutsideSystem; break;
+        case Outcome::ArrivalOutsideProjection: text = texts::kQuestionArrivalOutsideProjection; break;
+        case Outcome::ArrivalOutsideSystem: text = texts::kQuestionArrivalOutsideSystem; break;
         default: return {};
     }
-    return fmt::sprintf(translate(texts::kContinueQuestion), text);
+    return fmt::sprintf(translate(texts::kContinueQuestion), translate(text));
 }
 
 // A grid message with the bounds of an extent, in decimal degrees.
