@@ -20,6 +20,7 @@
 #include "geodesy/angles.hpp"
 #include "geodesy/datum.hpp"
 #include "geodesy/ellipsoid.hpp"
+#include "geodesy/lanes.hpp"
 #include "geodesy/projection.hpp"
 #include "grids/grid.hpp"
 #include "platform/number_text.hpp"
@@ -141,7 +142,7 @@ void projectionInverse(benchmark::State& state, const Definition& d) {
 void projectionInverseTogether(benchmark::State& state, const Definition& d) {
     const CPrc p = projection(d);
     const std::vector<PlaneEn> points = projectedPositions(p, d);
-    constexpr std::size_t kTogether = kLatitudeLanes;
+    constexpr std::size_t kTogether = kLanes;
     std::array<LonLat, kTogether> out;
     const CompiledProjection compiled(p, d.ellipsoid->semiMajorAxis, d.ellipsoid->eccentricitySquared);
     std::size_t k = 0;

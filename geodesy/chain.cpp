@@ -1,5 +1,8 @@
 #include "geodesy/chain.hpp"
 
+#include <algorithm>
+#include <array>
+
 #include "geodesy/angles.hpp"
 #include "geodesy/coordinates.hpp"
 #include "geodesy/datum.hpp"
@@ -163,8 +166,18 @@ ExtentResult ExtentTest::test(const CCoor& point, const GeographicPosition& geog
     return ExtentResult::Inside;
 }
 
+void DatumShift::applyAll(std::span<CCoor* const> points, std::span<const CSysCoor* const> arrivals,
+                          std::span<int> statuses) const {
+    for (std::size_t i = 0; i < points.size(); ++i) statuses[i] = apply(*points[i], *arrivals[i]);
+}
+
 int StandardShift::apply(CCoor& point, const CSysCoor& arrival) const {
     return standardTransform(point, arrival, record_, catalogue_, steps_.greenwich, steps_.projections);
+}
+
+void StandardShift::applyAll(std::span<CCoor* const> points, std::span<const CSysCoor* const> arrivals,
+                             std::span<int> statuses) const {
+    standardTransforms(points, arrivals, statuses, record_, catalogue_, steps_.greenwich, steps_.projections);
 }
 
 int standardPointTransform(const CCoor& departure, CCoor& arrival, const Catalogue& catalogue, GeoidSource* geoid) {
@@ -176,62 +189,125 @@ int standardPointTransform(const CCoor& departure, CCoor& arrival, const Catalog
 
 int pointTransform(const CCoor& departure, CCoor& arrival, const ChainSteps& steps, GeoidSource* geoid,
                    const DatumShift& shift, GeographicPosition* arrivalGeographic) {
+    const CCoor* from = &departure;
+    CCoor* to = &arrival;
+    GeographicPosition position;
+    int status = kStatusOk;
+    pointTransforms({&from, 1}, {&to, 1}, steps, geoid, shift, {&position, 1}, {&status, 1});
+    if (arrivalGeographic != nullptr) *arrivalGeographic = position;
+    return status;
+}
+
+void pointTransforms(std::span<const CCoor* const> departures, std::span<CCoor* const> arrivals,
+                     const ChainSteps& steps, GeoidSource* geoid, const DatumShift& shift,
+                     std::span<GeographicPosition> arrivalGeographic, std::span<int> statuses) {
     const CLgo* greenwich = steps.greenwich;
     const CompiledProjections& compiled = steps.projections;
-    // What arrival describes, read before the point takes its place: the chain then works on
-    // arrival itself, without a copy of its own.
-    const int arrivalType = arrival.type;
-    const int arrivalUnit = arrival.unit;
-    const CSysCoor target = arrival.sys;
-    const int arrivalSystem = target.system != nullptr ? target.system->number : 0;
-    arrival = departure;
-    CCoor& w = arrival;
-    const int mode = w.verticalMode;
-    int status = kStatusOk;
+    // What each arrival describes, read before its point takes its place: the chain then works on
+    // the arrival itself, without a copy of its own.
+    struct Lane {
+        int arrivalType, arrivalUnit, arrivalSystem, mode;
+        CSysCoor target;
+        double n;
+        // A point outside the geoid's usable nodes on the departure side stays so on the arrival side.
+        bool outsideGeoid;
+    };
+    for (std::size_t start = 0; start < departures.size(); start += kLanes) {
+        const std::size_t count = std::min(kLanes, departures.size() - start);
+        std::array<Lane, kLanes> lanes;
+        const auto point = [&](std::size_t i) -> CCoor& { return *arrivals[start + i]; };
+        int* const status = &statuses[start];
 
-    double n = 0.0;
-    // A point outside the geoid's usable nodes on the departure side stays so on the arrival side.
-    bool outsideGeoid = false;
-    if (geoidApplies(geoid, systemNumber(w))) {
-        status = toGeographic(w, greenwich, compiled);
-        n = undulationAt(*geoid, w);
-        outsideGeoid = w.geoidPrecisionCode == kOutsideGeoidGrid;
-        // Outside the geoid's usable nodes no altitude is computed, as outside every geoid grid.
-        if (mode == kEllipsoidalHeight && !outsideGeoid) w.altitude = w.h - n;
+        for (std::size_t i = 0; i < count; ++i) {
+            Lane& l = lanes[i];
+            CCoor& w = point(i);
+            l.arrivalType = w.type;
+            l.arrivalUnit = w.unit;
+            l.target = w.sys;
+            l.arrivalSystem = l.target.system != nullptr ? l.target.system->number : 0;
+            w = *departures[start + i];
+            l.mode = w.verticalMode;
+            status[i] = kStatusOk;
+            l.n = 0.0;
+            l.outsideGeoid = false;
+            if (geoidApplies(geoid, systemNumber(w))) {
+                status[i] = toGeographic(w, greenwich, compiled);
+                l.n = undulationAt(*geoid, w);
+                l.outsideGeoid = w.geoidPrecisionCode == kOutsideGeoidGrid;
+                // Outside the geoid's usable nodes no altitude is computed, as outside every geoid grid.
+                if (l.mode == kEllipsoidalHeight && !l.outsideGeoid) w.altitude = w.h - l.n;
+            }
+            if (l.mode == kAltitude) w.h = l.n + w.altitude;
+            else if (l.mode == kNoVertical) w.h = l.n;
+        }
+
+        std::array<CCoor*, kLanes> shifted{};
+        std::array<const CSysCoor*, kLanes> targets{};
+        std::array<int, kLanes> shiftStatus{};
+        std::array<std::size_t, kLanes> shiftedIndex{};
+        std::size_t shiftedCount = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            if (systemNumber(point(i)) != lanes[i].arrivalSystem) {
+                shifted[shiftedCount] = &point(i);
+                targets[shiftedCount] = &lanes[i].target;
+                shiftedIndex[shiftedCount++] = i;
+            }
+        shift.applyAll(std::span(shifted).first(shiftedCount), std::span(targets).first(shiftedCount),
+                       std::span(shiftStatus).first(shiftedCount));
+        for (std::size_t k = 0; k < shiftedCount; ++k) status[shiftedIndex[k]] = shiftStatus[k];
+
+        std::array<int, kLanes> geographic{};
+        toGeographic(arrivals.subspan(start, count), std::span(geographic).first(count), greenwich, compiled);
+        for (std::size_t i = 0; i < count; ++i)
+            if (status[i] == kStatusOk) status[i] = geographic[i];
+
+        for (std::size_t i = 0; i < count; ++i) {
+            const Lane& l = lanes[i];
+            CCoor& w = point(i);
+            if (geoidApplies(geoid, l.arrivalSystem)) {
+                const double n = undulationAt(*geoid, w);
+                if (l.outsideGeoid || w.geoidPrecisionCode == kOutsideGeoidGrid) w.geoidPrecisionCode = kOutsideGeoidGrid;
+                else if (l.mode == kEllipsoidalHeight) w.altitude = w.h - n;
+                else if (l.mode == kAltitude) w.h = w.altitude + n;
+            }
+            // Without a vertical value the point keeps the height the datum shift gave it: a point of a
+            // two-dimensional system, taken on its ellipsoid, is where the similarity puts it.
+            arrivalGeographic[start + i] = {w.lon, w.lat, w.unit, w.sys.meridian};
+        }
+
+        std::array<int, kLanes> converted{};
+        std::array<CCoor*, kLanes> projected{};
+        std::array<const CPrc*, kLanes> projections{};
+        std::array<int, kLanes> projectedStatus{};
+        std::array<std::size_t, kLanes> projectedIndex{};
+        std::size_t projectedCount = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Lane& l = lanes[i];
+            CCoor& w = point(i);
+            switch (l.arrivalType) {
+                case kCartesian:
+                    converted[i] = toCartesian(w, greenwich, compiled);
+                    break;
+                case kGeographic:
+                    w.setUnit(l.arrivalUnit);
+                    w.changeMeridian(l.target.meridian);
+                    break;
+                case kProjected:
+                    projected[projectedCount] = &w;
+                    projections[projectedCount] = l.target.projection;
+                    projectedIndex[projectedCount++] = i;
+                    break;
+            }
+        }
+        toProjected(std::span(projected).first(projectedCount), std::span(projections).first(projectedCount),
+                    std::span(projectedStatus).first(projectedCount), greenwich, compiled);
+        for (std::size_t k = 0; k < projectedCount; ++k) {
+            converted[projectedIndex[k]] = projectedStatus[k];
+            projected[k]->setUnit(lanes[projectedIndex[k]].arrivalUnit);
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            if (status[i] == kStatusOk) status[i] = converted[i];
     }
-    if (mode == kAltitude) w.h = n + w.altitude;
-    else if (mode == kNoVertical) w.h = n;
-
-    if (systemNumber(w) != arrivalSystem) status = shift.apply(w, target);
-    const int geographic = toGeographic(w, greenwich, compiled);
-    if (status == kStatusOk) status = geographic;
-
-    if (geoidApplies(geoid, arrivalSystem)) {
-        n = undulationAt(*geoid, w);
-        if (outsideGeoid || w.geoidPrecisionCode == kOutsideGeoidGrid) w.geoidPrecisionCode = kOutsideGeoidGrid;
-        else if (mode == kEllipsoidalHeight) w.altitude = w.h - n;
-        else if (mode == kAltitude) w.h = w.altitude + n;
-    }
-    // Without a vertical value the point keeps the height the datum shift gave it: a point of a
-    // two-dimensional system, taken on its ellipsoid, is where the similarity puts it.
-
-    if (arrivalGeographic != nullptr) *arrivalGeographic = {w.lon, w.lat, w.unit, w.sys.meridian};
-
-    int converted = kStatusOk;
-    switch (arrivalType) {
-        case kCartesian:
-            converted = toCartesian(w, greenwich, compiled);
-            break;
-        case kGeographic:
-            w.setUnit(arrivalUnit);
-            w.changeMeridian(target.meridian);
-            break;
-        case kProjected:
-            converted = toProjected(w, target.projection, greenwich, compiled);
-            w.setUnit(arrivalUnit);
-            break;
-    }
-    return status != kStatusOk ? status : converted;
 }
 
 }  // namespace zelvo

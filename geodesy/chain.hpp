@@ -2,12 +2,15 @@
 // The road of one point from its departure coordinate to its arrival coordinate: extent tests
 // and the standard point transformation, with the geoid term of the heights.
 
+#include <cstddef>
 #include <deque>
+#include <span>
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
 #include "geodesy/coordinates.hpp"
 #include "geodesy/datum.hpp"
+#include "geodesy/lanes.hpp"
 
 namespace zelvo {
 
@@ -83,6 +86,9 @@ class DatumShift {
 public:
     virtual ~DatumShift() = default;
     virtual int apply(CCoor& point, const CSysCoor& arrival) const = 0;
+    // Several points, each with its arrival and status at its index; by default one by one.
+    virtual void applyAll(std::span<CCoor* const> points, std::span<const CSysCoor* const> arrivals,
+                          std::span<int> statuses) const;
 };
 
 // What the chain of a run reads that does not change from point to point.
@@ -97,12 +103,23 @@ struct ChainSteps {
 int pointTransform(const CCoor& departure, CCoor& arrival, const ChainSteps& steps, GeoidSource* geoid,
                    const DatumShift& shift, GeographicPosition* arrivalGeographic = nullptr);
 
+// The chain of several points, each with its arrival, status and arrival geographic position at
+// the same index. The points go through it stage by stage, kLanes at a time, so that the
+// processor overlaps the long chains of dependent calls of one point with those of the next; each
+// point meets the same operations in the same order as alone, and gets the same values to the bit.
+// The datum shift and the geoid must not change while the points go through.
+void pointTransforms(std::span<const CCoor* const> departures, std::span<CCoor* const> arrivals,
+                     const ChainSteps& steps, GeoidSource* geoid, const DatumShift& shift,
+                     std::span<GeographicPosition> arrivalGeographic, std::span<int> statuses);
+
 // The shift of the standard transformation: the seven-parameter record of the catalogue.
 class StandardShift : public DatumShift {
 public:
     StandardShift(const Catalogue& catalogue, const ResolvedSimilarity& record, const ChainSteps& steps)
         : catalogue_(catalogue), record_(record), steps_(steps) {}
     int apply(CCoor& point, const CSysCoor& arrival) const override;
+    void applyAll(std::span<CCoor* const> points, std::span<const CSysCoor* const> arrivals,
+                  std::span<int> statuses) const override;
 
 private:
     const Catalogue& catalogue_;

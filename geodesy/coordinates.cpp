@@ -83,29 +83,49 @@ int CCoor::changeMeridian(const CLgo* meridian) {
     return kStatusOk;
 }
 
+namespace {
+
+// The point as the cartesian formulas take it: its longitude from Greenwich, in radians.
+void cartesianInput(CCoor& point) {
+    if (!isGreenwich(point.sys.meridian)) point.toGreenwich();
+    if (point.unit != kRadians) point.setUnit(kRadians);
+}
+
+void takeCartesian(CCoor& point, const CartesianXyz& c) {
+    point.x = c.x;
+    point.y = c.y;
+    point.z = c.z;
+    point.type = kCartesian;
+}
+
+}  // namespace
+
 int CCoor::geographicToCartesianPoint() {
-    if (!isGreenwich(sys.meridian)) toGreenwich();
-    if (unit != kRadians) setUnit(kRadians);
+    cartesianInput(*this);
     double a = 0.0, e2 = 0.0;
     pointEllipsoid(*this, a, e2);
-    const CartesianXyz c = geographicToCartesian(a, e2, lon, lat, h);
-    x = c.x;
-    y = c.y;
-    z = c.z;
-    type = kCartesian;
+    takeCartesian(*this, geographicToCartesian(a, e2, lon, lat, h));
     return kStatusOk;
 }
+
+namespace {
+
+// A cartesian point made geographic from its values, in radians from Greenwich.
+void takeGeographic(CCoor& point, const GeographicLonLatH& g, const CLgo* greenwich) {
+    point.lon = g.lon;
+    point.lat = g.lat;
+    point.h = g.h;
+    point.type = kGeographic;
+    point.unit = kRadians;
+    point.sys.meridian = greenwich;
+}
+
+}  // namespace
 
 int CCoor::cartesianToGeographicPoint(const CLgo* greenwich) {
     double a = 0.0, e2 = 0.0;
     pointEllipsoid(*this, a, e2);
-    const GeographicLonLatH g = cartesianToGeographic(x, y, z, a, e2);
-    lon = g.lon;
-    lat = g.lat;
-    h = g.h;
-    type = kGeographic;
-    unit = kRadians;
-    sys.meridian = greenwich;
+    takeGeographic(*this, cartesianToGeographic(x, y, z, a, e2), greenwich);
     return kStatusOk;
 }
 
@@ -190,20 +210,20 @@ void inversePositions(std::span<const CCoor* const> points, std::span<InversePos
     for (std::size_t k = 0; k < count; ++k) out[index[k]] = {status, g[k].lon, g[k].lat};
 }
 
-// The equal-area projection has no point scale factor and no convergence: both are reported as 0
-// (k = 1, γ = 0).
-int geographicToProjected(CCoor& point, const CPrc* projection, const CompiledProjections& compiled) {
+namespace {
+
+// The point as the forward formulas take it: its longitude from Greenwich, in radians.
+void forwardInput(CCoor& point) {
     if (!isGreenwich(point.sys.meridian)) point.toGreenwich();
     point.setUnit(kRadians);
     point.projectionError = false;
-    int status = kStatusOk;
-    double a = 0.0, e2 = 0.0;
-    pointEllipsoid(point, a, e2);
-    ProjectedPoint out;
-    if (projection == nullptr ||
-        withProjection(*projection, a, e2, compiled, [&](const CompiledProjection& p) {
-            return p.forward(point.lon, point.lat, out);
-        }) != kStatusOk) {
+}
+
+// The point made projected from what the forward formulas gave: their status and values. The
+// equal-area projection has no point scale factor and no convergence: both are reported as 0
+// (k = 1, γ = 0).
+int takeProjected(CCoor& point, const CPrc* projection, int status, const ProjectedPoint& out) {
+    if (status != kStatusOk) {
         point.projectionError = true;
         status = kStatusUnsupportedProjection;
     } else {
@@ -221,6 +241,21 @@ int geographicToProjected(CCoor& point, const CPrc* projection, const CompiledPr
     return status;
 }
 
+}  // namespace
+
+int geographicToProjected(CCoor& point, const CPrc* projection, const CompiledProjections& compiled) {
+    forwardInput(point);
+    double a = 0.0, e2 = 0.0;
+    pointEllipsoid(point, a, e2);
+    ProjectedPoint out;
+    const int status = projection == nullptr
+                           ? kStatusUnsupportedProjection
+                           : withProjection(*projection, a, e2, compiled, [&](const CompiledProjection& p) {
+                                 return p.forward(point.lon, point.lat, out);
+                             });
+    return takeProjected(point, projection, status, out);
+}
+
 int toCartesian(CCoor& point, const CLgo* greenwich, const CompiledProjections& compiled) {
     int status = kStatusOk;
     if (point.type == kProjected)
@@ -230,24 +265,125 @@ int toCartesian(CCoor& point, const CLgo* greenwich, const CompiledProjections& 
     return status;
 }
 
+void toCartesian(std::span<CCoor* const> points, std::span<int> statuses, const CLgo* greenwich,
+                 const CompiledProjections& compiled) {
+    // The geographic points that share the first one's ellipsoid go together; the others one by one.
+    constexpr std::size_t kTogether = 16;
+    std::array<GeographicLonLatH, kTogether> g;
+    std::array<CartesianXyz, kTogether> cartesian;
+    std::array<std::size_t, kTogether> index;
+    std::size_t count = 0;
+    double a = 0.0, e2 = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        CCoor& p = *points[i];
+        if (p.type == kGeographic && count < kTogether) {
+            double pa = 0.0, pe2 = 0.0;
+            pointEllipsoid(p, pa, pe2);
+            if (count == 0) {
+                a = pa;
+                e2 = pe2;
+            }
+            if (pa == a && pe2 == e2) {
+                cartesianInput(p);
+                g[count] = {p.lon, p.lat, p.h};
+                index[count++] = i;
+                continue;
+            }
+        }
+        statuses[i] = toCartesian(p, greenwich, compiled);
+    }
+    geographicsToCartesian(a, e2, std::span(g).first(count), std::span(cartesian).first(count));
+    for (std::size_t k = 0; k < count; ++k) {
+        takeCartesian(*points[index[k]], cartesian[k]);
+        statuses[index[k]] = kStatusOk;
+    }
+}
+
 int toGeographic(CCoor& point, const CLgo* greenwich, const CompiledProjections& compiled) {
     if (point.type == kCartesian) return point.cartesianToGeographicPoint(greenwich);
     if (point.type == kProjected) return takeInversePosition(point, inversePosition(point, compiled), greenwich);
     return kStatusOk;
 }
 
+void toGeographic(std::span<CCoor* const> points, std::span<int> statuses, const CLgo* greenwich,
+                  const CompiledProjections& compiled) {
+    // The cartesian points that share the first one's ellipsoid go together; the others one by one.
+    constexpr std::size_t kTogether = 16;
+    std::array<CartesianXyz, kTogether> cartesian;
+    std::array<GeographicLonLatH, kTogether> g;
+    std::array<std::size_t, kTogether> index;
+    std::size_t count = 0;
+    double a = 0.0, e2 = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        CCoor& p = *points[i];
+        if (p.type == kCartesian && count < kTogether) {
+            double pa = 0.0, pe2 = 0.0;
+            pointEllipsoid(p, pa, pe2);
+            if (count == 0) {
+                a = pa;
+                e2 = pe2;
+            }
+            if (pa == a && pe2 == e2) {
+                cartesian[count] = {p.x, p.y, p.z};
+                index[count++] = i;
+                continue;
+            }
+        }
+        statuses[i] = toGeographic(p, greenwich, compiled);
+    }
+    cartesiansToGeographic(std::span(cartesian).first(count), a, e2, std::span(g).first(count));
+    for (std::size_t k = 0; k < count; ++k) {
+        takeGeographic(*points[index[k]], g[k], greenwich);
+        statuses[index[k]] = kStatusOk;
+    }
+}
+
 // A projected point whose own projection cannot be inverted is left as it is: projecting its stale
 // geographic values would give a plausible but wrong result.
 int toProjected(CCoor& point, const CPrc* projection, const CLgo* greenwich, const CompiledProjections& compiled) {
-    int status = kStatusOk;
-    if (point.type == kCartesian)
-        status = point.cartesianToGeographicPoint(greenwich);
-    else if (point.type == kProjected)
-        status = takeInversePosition(point, inversePosition(point, compiled), greenwich);
+    int status = toGeographic(point, greenwich, compiled);
     if (status != kStatusOk) return status;
     status = geographicToProjected(point, projection, compiled);
     point.sys.projection = projection;
     return status;
+}
+
+void toProjected(std::span<CCoor* const> points, std::span<const CPrc* const> projections, std::span<int> statuses,
+                 const CLgo* greenwich, const CompiledProjections& compiled) {
+    // The points whose projection and ellipsoid are the first such point's, with compiled
+    // constants, go together; the others one by one.
+    constexpr std::size_t kTogether = 16;
+    std::array<LonLat, kTogether> g;
+    std::array<ProjectedPoint, kTogether> out;
+    std::array<std::size_t, kTogether> index;
+    std::size_t count = 0;
+    const CompiledProjection* together = nullptr;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        CCoor& p = *points[i];
+        statuses[i] = toGeographic(p, greenwich, compiled);
+        if (statuses[i] != kStatusOk) continue;
+        if (count < kTogether && projections[i] != nullptr) {
+            double a = 0.0, e2 = 0.0;
+            pointEllipsoid(p, a, e2);
+            const CompiledProjection* found = compiled.find(projections[i], a, e2);
+            if (found != nullptr && (count == 0 || found == together)) {
+                together = found;
+                forwardInput(p);
+                g[count] = {p.lon, p.lat};
+                index[count++] = i;
+                continue;
+            }
+        }
+        statuses[i] = geographicToProjected(p, projections[i], compiled);
+        p.sys.projection = projections[i];
+    }
+    if (count == 0) return;
+    const int status = together->forward(std::span(g).first(count), std::span(out).first(count));
+    for (std::size_t k = 0; k < count; ++k) {
+        CCoor& p = *points[index[k]];
+        statuses[index[k]] = takeProjected(p, projections[index[k]], status, out[k]);
+        p.sys.projection = projections[index[k]];
+    }
 }
 
 int CCoor::geographicToProjectedPoint(const CPrc* projection) { return geographicToProjected(*this, projection, {}); }

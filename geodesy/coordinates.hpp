@@ -74,8 +74,21 @@ struct CompiledProjections {
 
 // CCoor's conversions with the projections at hand: the same values as the members.
 int toGeographic(CCoor& point, const CLgo* greenwich, const CompiledProjections& compiled);
+// toGeographic for several points, each status at its point's index: the cartesian points of one
+// ellipsoid are converted together, which is faster, each to the values toGeographic gives it.
+void toGeographic(std::span<CCoor* const> points, std::span<int> statuses, const CLgo* greenwich,
+                  const CompiledProjections& compiled);
 int toCartesian(CCoor& point, const CLgo* greenwich, const CompiledProjections& compiled);
+// toCartesian for several points, each status at its point's index: the geographic points of one
+// ellipsoid are converted together, which is faster, each to the values toCartesian gives it.
+void toCartesian(std::span<CCoor* const> points, std::span<int> statuses, const CLgo* greenwich,
+                 const CompiledProjections& compiled);
 int toProjected(CCoor& point, const CPrc* projection, const CLgo* greenwich, const CompiledProjections& compiled);
+// toProjected for several points, each with the projection and status at its index: points of one
+// projection and ellipsoid whose constants are at hand are projected together, which is faster,
+// each to the values toProjected gives it.
+void toProjected(std::span<CCoor* const> points, std::span<const CPrc* const> projections, std::span<int> statuses,
+                 const CLgo* greenwich, const CompiledProjections& compiled);
 int geographicToProjected(CCoor& point, const CPrc* projection, const CompiledProjections& compiled);
 
 // What CCoor::projectedToGeographicPoint computes from a point's projected values: its status, and

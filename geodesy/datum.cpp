@@ -1,6 +1,7 @@
 #include "geodesy/datum.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "geodesy/angles.hpp"
@@ -159,17 +160,12 @@ int standardTransform(CCoor& point, const CSysCoor& arrival, const Catalogue& ca
                              catalogue, greenwichMeridian(catalogue), {});
 }
 
-// Works on the point itself rather than on a copy (no allocation for its name): every check that
-// can fail comes before the first change, so a failing point is left as it was. A missing record
-// (600) is reported before an unsupported projection (300).
-int standardTransform(CCoor& point, const CSysCoor& arrival, const ResolvedSimilarity& record,
-                      const Catalogue& catalogue, const CLgo* greenwich, const CompiledProjections& compiled) {
-    // The run's record when it is for these systems (read in place, not copied), else one resolved
-    // for the point.
-    std::optional<ResolvedSimilarity> own;
-    if (record.from != point.sys.system || record.to != arrival.system)
-        own = resolveStandardTransformation(point.sys.system, arrival.system, catalogue);
-    const ResolvedSimilarity& r = own ? *own : record;
+namespace {
+
+// The part of standardTransform before the point changes: the checks, the route and the height
+// the point comes with. Returns the status; route and height are set when it is kStatusOk.
+int shiftRoute(const CCoor& point, const CSysCoor& arrival, const ResolvedSimilarity& r, const CLgo* greenwich,
+               const CompiledProjections& compiled, const SimilarityRoute*& route, double& height) {
     if (point.sys.system == nullptr || arrival.system == nullptr || !r.found ||
         point.sys.system->number == arrival.system->number)
         return kStatusNoTransformation;
@@ -177,7 +173,7 @@ int standardTransform(CCoor& point, const CSysCoor& arrival, const ResolvedSimil
         (point.sys.projection == nullptr || !isSupportedProjection(*point.sys.projection)))
         return kStatusUnsupportedProjection;
     // The route: the only one, or the first whose area of use holds the point (else the first).
-    const SimilarityRoute* route = &r.routes.front();
+    route = &r.routes.front();
     if (r.byArea) {
         CCoor g = point;
         toGeographic(g, greenwich, compiled);
@@ -188,13 +184,18 @@ int standardTransform(CCoor& point, const CSysCoor& arrival, const ResolvedSimil
         if (holds != r.routes.end()) route = &*holds;
     }
     // The height the point comes with, which a route through WGS 84 gives it again at the pivot.
-    double height = point.h;
+    height = point.h;
     if (route->twoSteps && point.type != kGeographic) {
         CCoor g = point;
         toGeographic(g, greenwich, compiled);
         height = g.h;
     }
-    if (point.type != kCartesian) toCartesian(point, greenwich, compiled);
+    return kStatusOk;
+}
+
+// The part of standardTransform once the point is cartesian: the similarity (two, through the
+// pivot, on a route through WGS 84) and the arrival system.
+void shiftCartesian(CCoor& point, const CSysCoor& arrival, const SimilarityRoute& route, double height) {
     const auto apply = [&point](const Similarity& s) {
         const CartesianXyz moved =
             s.inverse ? applySimilarityInverse(s.tx, s.ty, s.tz, s.d, s.rx, s.ry, s.rz, point.x, point.y, point.z)
@@ -203,22 +204,70 @@ int standardTransform(CCoor& point, const CSysCoor& arrival, const ResolvedSimil
         point.y = moved.y;
         point.z = moved.z;
     };
-    apply(route->first);
-    if (route->twoSteps) {
-        const GeographicLonLatH pivot = cartesianToGeographic(point.x, point.y, point.z, route->pivotA, route->pivotE2);
-        const CartesianXyz again = geographicToCartesian(route->pivotA, route->pivotE2, pivot.lon, pivot.lat, height);
+    apply(route.first);
+    if (route.twoSteps) {
+        const GeographicLonLatH pivot = cartesianToGeographic(point.x, point.y, point.z, route.pivotA, route.pivotE2);
+        const CartesianXyz again = geographicToCartesian(route.pivotA, route.pivotE2, pivot.lon, pivot.lat, height);
         point.x = again.x;
         point.y = again.y;
         point.z = again.z;
-        apply(route->second);
+        apply(route.second);
     }
     point.sys.system = arrival.system;
     point.sys.projection = arrival.projection;
     point.sys.vertical = arrival.vertical;
-    point.precisionCode = route->precisionCode;
-    point.operationCodes[0] = route->first.record != nullptr ? route->first.record->registryCode : 0;
-    point.operationCodes[1] = route->twoSteps && route->second.record != nullptr ? route->second.record->registryCode : 0;
+    point.precisionCode = route.precisionCode;
+    point.operationCodes[0] = route.first.record != nullptr ? route.first.record->registryCode : 0;
+    point.operationCodes[1] = route.twoSteps && route.second.record != nullptr ? route.second.record->registryCode : 0;
+}
+
+}  // namespace
+
+// Works on the point itself rather than on a copy (no allocation for its name): every check that
+// can fail comes before the first change, so a failing point is left as it was. A missing record
+// (600) is reported before an unsupported projection (300).
+int standardTransform(CCoor& point, const CSysCoor& arrival, const ResolvedSimilarity& record,
+                      const Catalogue& catalogue, const CLgo* greenwich, const CompiledProjections& compiled) {
+    // The run's record when it is for these systems (read in place, not copied), else one resolved
+    // for the point.
+    std::optional<ResolvedSimilarity> own;
+    if (record.from != point.sys.system || record.to != arrival.system)
+        own = resolveStandardTransformation(point.sys.system, arrival.system, catalogue);
+    const SimilarityRoute* route = nullptr;
+    double height = 0.0;
+    const int status = shiftRoute(point, arrival, own ? *own : record, greenwich, compiled, route, height);
+    if (status != kStatusOk) return status;
+    if (point.type != kCartesian) toCartesian(point, greenwich, compiled);
+    shiftCartesian(point, arrival, *route, height);
     return kStatusOk;
+}
+
+void standardTransforms(std::span<CCoor* const> points, std::span<const CSysCoor* const> arrivals,
+                        std::span<int> statuses, const ResolvedSimilarity& record, const Catalogue& catalogue,
+                        const CLgo* greenwich, const CompiledProjections& compiled) {
+    // The points the run's record is for go together through their conversions to cartesian
+    // coordinates; the others one by one.
+    constexpr std::size_t kTogether = 16;
+    std::array<CCoor*, kTogether> together{};
+    std::array<const SimilarityRoute*, kTogether> routes{};
+    std::array<double, kTogether> heights{};
+    std::array<std::size_t, kTogether> index{};
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        CCoor& point = *points[i];
+        if (count == kTogether || record.from != point.sys.system || record.to != arrivals[i]->system) {
+            statuses[i] = standardTransform(point, *arrivals[i], record, catalogue, greenwich, compiled);
+            continue;
+        }
+        statuses[i] = shiftRoute(point, *arrivals[i], record, greenwich, compiled, routes[count], heights[count]);
+        if (statuses[i] != kStatusOk) continue;
+        together[count] = &point;
+        index[count++] = i;
+    }
+    // A cartesian point stays as it is.
+    std::array<int, kTogether> cartesian{};
+    toCartesian(std::span(together).first(count), std::span(cartesian).first(count), greenwich, compiled);
+    for (std::size_t k = 0; k < count; ++k) shiftCartesian(*together[k], *arrivals[index[k]], *routes[k], heights[k]);
 }
 
 }  // namespace zelvo

@@ -4,6 +4,7 @@
 // transformation of one point.
 
 #include <deque>
+#include <span>
 #include <vector>
 
 #include "catalogue/catalogue.hpp"
@@ -85,5 +86,10 @@ inline constexpr int kRegistryWgs84System = kRegistryNumbers + 6326;
 // system; any other pair is looked up in the catalogue) and the run's projection constants.
 int standardTransform(CCoor& point, const CSysCoor& arrival, const ResolvedSimilarity& record,
                       const Catalogue& catalogue, const CLgo* greenwich, const CompiledProjections& compiled);
+// The same for several points, each with its arrival and status at its index; the points the
+// record is for are made cartesian together, which is faster, each to the values of a lone point.
+void standardTransforms(std::span<CCoor* const> points, std::span<const CSysCoor* const> arrivals,
+                        std::span<int> statuses, const ResolvedSimilarity& record, const Catalogue& catalogue,
+                        const CLgo* greenwich, const CompiledProjections& compiled);
 
 }  // namespace zelvo

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geodesy/angles.hpp"
+#include "geodesy/lanes.hpp"
 #include "geodesy/series.hpp"
 
 namespace zelvo {
@@ -23,41 +24,104 @@ double meridianRadius(double a, double e2, double lat) {
     return normalRadius(lat, a, e2) * (1.0 - e2) / (1.0 - e2 * s * s);
 }
 
+namespace {
+
+// The cartesian coordinates of N geographic points, lane by lane.
+template <std::size_t N>
+void cartesianLanes(double a, double e2, const GeographicLonLatH* g, CartesianXyz* c) {
+    double sinLat[N], cosLat[N], sinLon[N], cosLon[N], n[N];
+    for (std::size_t i = 0; i < N; ++i) {
+        sinLat[i] = std::sin(g[i].lat);
+        cosLat[i] = std::cos(g[i].lat);
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        sinLon[i] = std::sin(g[i].lon);
+        cosLon[i] = std::cos(g[i].lon);
+    }
+    for (std::size_t i = 0; i < N; ++i) n[i] = normalRadiusOfSin(sinLat[i], a, e2);
+    for (std::size_t i = 0; i < N; ++i) {
+        c[i].x = (n[i] + g[i].h) * cosLat[i] * cosLon[i];
+        c[i].y = (n[i] + g[i].h) * cosLat[i] * sinLon[i];
+        c[i].z = (n[i] * (1.0 - e2) + g[i].h) * sinLat[i];
+    }
+}
+
+}  // namespace
+
 CartesianXyz geographicToCartesian(double a, double e2, double lon, double lat, double h) {
-    const double n = normalRadius(lat, a, e2);
+    const GeographicLonLatH g{lon, lat, h};
     CartesianXyz c;
-    c.x = (n + h) * std::cos(lat) * std::cos(lon);
-    c.y = (n + h) * std::cos(lat) * std::sin(lon);
-    c.z = (n * (1.0 - e2) + h) * std::sin(lat);
+    cartesianLanes<1>(a, e2, &g, &c);
     return c;
 }
 
-GeographicLonLatH cartesianToGeographic(double x, double y, double z, double a, double e2) {
-    GeographicLonLatH g;
-    const double rEquatorial = std::sqrt(x * x + y * y);
+void geographicsToCartesian(double a, double e2, std::span<const GeographicLonLatH> geographic,
+                            std::span<CartesianXyz> cartesian) {
+    byLanes(geographic.size(),
+            [&]<std::size_t N>(std::size_t i) { cartesianLanes<N>(a, e2, &geographic[i], &cartesian[i]); });
+}
+
+namespace {
+
+// The geographic coordinates of N cartesian points, lane by lane as latitudeLanes goes: each lane
+// runs the operations of a lone point, in the same order.
+template <std::size_t N>
+void geographicLanes(const CartesianXyz* c, double a, double e2, GeographicLonLatH* g) {
     const double w = std::sqrt(1.0 - e2);
-    if (rEquatorial == 0.0) {
+    double rEquatorial[N], mu[N], sinMu[N], cosMu[N], sinLat[N];
+    bool pole[N];
+    for (std::size_t i = 0; i < N; ++i) {
+        rEquatorial[i] = std::sqrt(c[i].x * c[i].x + c[i].y * c[i].y);
         // On the polar axis the general formulas divide 0 by 0: the point is at a pole.
-        g.lon = 0.0;
-        g.lat = std::copysign(kHalfPi, z);
-        g.h = std::fabs(z) - a * w;
-        return g;
+        pole[i] = rEquatorial[i] == 0.0;
+        if (pole[i]) g[i] = {0.0, std::copysign(kHalfPi, c[i].z), std::fabs(c[i].z) - a * w};
     }
-    const double r = std::sqrt(rEquatorial * rEquatorial + z * z);
-    const double mu = std::atan((z / rEquatorial) * (w + a * e2 / r));
-    const double sinMu = std::sin(mu), cosMu = std::cos(mu);
-    g.lat = std::atan((z * w + a * e2 * sinMu * sinMu * sinMu) /
-                      (w * (rEquatorial - a * e2 * cosMu * cosMu * cosMu)));
-    const double sinLat = std::sin(g.lat);
-    g.h = rEquatorial * std::cos(g.lat) + z * sinLat - a * std::sqrt(1.0 - e2 * sinLat * sinLat);
+    for (std::size_t i = 0; i < N; ++i)
+        if (!pole[i]) {
+            const double r = std::sqrt(rEquatorial[i] * rEquatorial[i] + c[i].z * c[i].z);
+            mu[i] = std::atan((c[i].z / rEquatorial[i]) * (w + a * e2 / r));
+        }
+    for (std::size_t i = 0; i < N; ++i)
+        if (!pole[i]) {
+            sinMu[i] = std::sin(mu[i]);
+            cosMu[i] = std::cos(mu[i]);
+        }
+    for (std::size_t i = 0; i < N; ++i)
+        if (!pole[i])
+            g[i].lat = std::atan((c[i].z * w + a * e2 * sinMu[i] * sinMu[i] * sinMu[i]) /
+                                 (w * (rEquatorial[i] - a * e2 * cosMu[i] * cosMu[i] * cosMu[i])));
+    for (std::size_t i = 0; i < N; ++i)
+        if (!pole[i]) {
+            sinLat[i] = std::sin(g[i].lat);
+            g[i].h = rEquatorial[i] * std::cos(g[i].lat) + c[i].z * sinLat[i] -
+                     a * std::sqrt(1.0 - e2 * sinLat[i] * sinLat[i]);
+        }
     // λ = 2 atan(Y / (X + R)). West of the ±90° meridians X + R cancels (up to centimetres of
     // error near the antimeridian, a division by zero on it), so the equal form
     // 2 atan((R − X) / Y) is used there, with λ = π on the antimeridian itself.
-    if (x >= 0.0)
-        g.lon = 2.0 * std::atan(y / (x + rEquatorial));
-    else
-        g.lon = y == 0.0 ? kPi : 2.0 * std::atan((rEquatorial - x) / y);
+    for (std::size_t i = 0; i < N; ++i)
+        if (!pole[i]) {
+            const double x = c[i].x, y = c[i].y;
+            if (x >= 0.0)
+                g[i].lon = 2.0 * std::atan(y / (x + rEquatorial[i]));
+            else
+                g[i].lon = y == 0.0 ? kPi : 2.0 * std::atan((rEquatorial[i] - x) / y);
+        }
+}
+
+}  // namespace
+
+GeographicLonLatH cartesianToGeographic(double x, double y, double z, double a, double e2) {
+    const CartesianXyz c{x, y, z};
+    GeographicLonLatH g;
+    geographicLanes<1>(&c, a, e2, &g);
     return g;
+}
+
+void cartesiansToGeographic(std::span<const CartesianXyz> cartesian, double a, double e2,
+                            std::span<GeographicLonLatH> geographic) {
+    byLanes(cartesian.size(),
+            [&]<std::size_t N>(std::size_t i) { geographicLanes<N>(&cartesian[i], a, e2, &geographic[i]); });
 }
 
 double isometricLatitude(double lat, double e2) { return isometricLatitudeOfSin(lat, std::sin(lat), e2); }
@@ -115,15 +179,7 @@ double latitudeFromIsometric(double isometric, double e2) {
 }
 
 void latitudesFromIsometric(std::span<const double> isometric, double e2, std::span<double> lat) {
-    std::size_t i = 0;
-    for (; i + kLatitudeLanes <= isometric.size(); i += kLatitudeLanes)
-        latitudeLanes<kLatitudeLanes>(&isometric[i], e2, &lat[i]);
-    switch (isometric.size() - i) {
-        case 3: latitudeLanes<3>(&isometric[i], e2, &lat[i]); break;
-        case 2: latitudeLanes<2>(&isometric[i], e2, &lat[i]); break;
-        case 1: latitudeLanes<1>(&isometric[i], e2, &lat[i]); break;
-        default: break;
-    }
+    byLanes(isometric.size(), [&]<std::size_t N>(std::size_t i) { latitudeLanes<N>(&isometric[i], e2, &lat[i]); });
 }
 
 std::array<double, 5> meridianArcCoefficients(double e2) {

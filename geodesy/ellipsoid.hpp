@@ -27,9 +27,17 @@ double normalRadiusOfSin(double sinLat, double a, double e2);
 double meridianRadius(double a, double e2, double lat);
 // Geographic to cartesian coordinates (closed form, exact to rounding).
 CartesianXyz geographicToCartesian(double a, double e2, double lon, double lat, double h);
+// The same for several points (cartesian as long as geographic), computed lane by lane; each
+// result is the one geographicToCartesian gives, to the bit.
+void geographicsToCartesian(double a, double e2, std::span<const GeographicLonLatH> geographic,
+                            std::span<CartesianXyz> cartesian);
 // Cartesian to geographic coordinates, closed form without iteration (Bowring's auxiliary angle):
 // for heights within a few kilometres of the ellipsoid, latitude to 1e-11 rad and height to 0.1 mm.
 GeographicLonLatH cartesianToGeographic(double x, double y, double z, double a, double e2);
+// The same for several points (geographic as long as cartesian), computed lane by lane; each
+// result is the one cartesianToGeographic gives, to the bit.
+void cartesiansToGeographic(std::span<const CartesianXyz> cartesian, double a, double e2,
+                            std::span<GeographicLonLatH> geographic);
 // Isometric latitude L = ln tan(π/4 + φ/2) + (e/2) ln((1 − e sin φ) / (1 + e sin φ)); exact to rounding.
 double isometricLatitude(double lat, double e2);
 // The same value from sin(lat), when the caller has it already.
@@ -37,8 +45,7 @@ double isometricLatitudeOfSin(double lat, double sinLat, double e2);
 // Latitude of an isometric latitude, by fixed-point iteration until two passes agree to 1e-12 rad.
 double latitudeFromIsometric(double isometric, double e2);
 // The latitudes of several isometric latitudes (lat as long as isometric), each the value
-// latitudeFromIsometric gives; computed kLatitudeLanes at a time, several times faster.
-inline constexpr std::size_t kLatitudeLanes = 4;
+// latitudeFromIsometric gives; computed lane by lane, several times faster.
 void latitudesFromIsometric(std::span<const double> isometric, double e2, std::span<double> lat);
 // Coefficients C1…C5 of the meridian arc series, polynomials of degree 4 in e².
 std::array<double, 5> meridianArcCoefficients(double e2);

@@ -135,11 +135,16 @@ double CurrentGeoid::undulation(double lonDegrees, double latDegrees, double hei
     return values_.empty() ? 0.0 : values_[0];
 }
 
+bool choosesGeoidGrid(const CCoor& departure) {
+    const int vertical = departure.sys.vertical != nullptr ? departure.sys.vertical->number : 0;
+    return vertical != 0 && departure.verticalMode != kNoVertical;
+}
+
 int selectGeoidGrid(GridSelection& grids, int transformationType, CCoor& departure, CCoor& arrival, CZone& extent,
                     std::string& status) {
     status = texts::kStatusOk;
-    const int vertical = departure.sys.vertical != nullptr ? departure.sys.vertical->number : 0;
-    if (vertical == 0 || departure.verticalMode == kNoVertical) return -2;
+    if (!choosesGeoidGrid(departure)) return -2;
+    const int vertical = departure.sys.vertical->number;
 
     const Catalogue& catalogue = grids.catalogue;
     const CLgo* greenwich = greenwichMeridian(catalogue);

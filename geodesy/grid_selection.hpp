@@ -50,6 +50,9 @@ private:
     std::vector<double> values_;
 };
 
+// Whether a point needs a geoid grid: it has a vertical system and a vertical value.
+bool choosesGeoidGrid(const CCoor& departure);
+
 // Chooses the geoid grid of a point: -2 when the point needs none (no vertical system or no
 // vertical value), -1 when no catalogue grid applies to its systems, 0 when none contains it
 // (both points then get the precision code -999), 1 when one does (the finest in latitude; the

@@ -1,8 +1,10 @@
 #include "geodesy/lambert_conic.hpp"
 
 #include <cmath>
+#include <cstddef>
 
 #include "geodesy/ellipsoid.hpp"
+#include "geodesy/lanes.hpp"
 
 namespace zelvo {
 
@@ -39,17 +41,44 @@ PlaneEn lambertForward(const LambertConicConstants& c, double e2, double lon, do
     return {c.xs + r * std::sin(gamma), c.ys - r * std::cos(gamma)};
 }
 
-void lambertForwardWithScale(const LambertConicConstants& c, double a, double e2, double lon, double lat,
-                             PlaneEn& plane, ScaleConvergence& scale) {
+namespace {
+
+// lambertForwardWithScale for N points, lane by lane: each lane runs the operations of a lone
+// point, in the same order, and the processor overlaps the lanes' chains of dependent calls.
+template <std::size_t N>
+void forwardLanes(const LambertConicConstants& c, double a, double e2, const LonLat* g, PlaneEn* plane,
+                  ScaleConvergence* scale) {
     // exp(−n L) once for both, and sin φ once for the isometric latitude and the normal radius:
     // the same values as lambertForward and lambertScaleConvergence.
-    const double sinLat = std::sin(lat);
-    const double shrink = std::exp(-c.n * isometricLatitudeOfSin(lat, sinLat, e2));
-    const double r = c.k * shrink;
-    const double gamma = c.n * (lon - c.lonOrigin);
-    plane = {c.xs + r * std::sin(gamma), c.ys - r * std::cos(gamma)};
-    scale.k = c.n * c.k * shrink / (normalRadiusOfSin(sinLat, a, e2) * std::cos(lat));
-    scale.gamma = c.n * (c.lonOrigin - lon);
+    double sinLat[N], cosLat[N], shrink[N];
+    for (std::size_t i = 0; i < N; ++i) {
+        sinLat[i] = std::sin(g[i].lat);
+        cosLat[i] = std::cos(g[i].lat);
+    }
+    for (std::size_t i = 0; i < N; ++i) shrink[i] = isometricLatitudeOfSin(g[i].lat, sinLat[i], e2);
+    for (std::size_t i = 0; i < N; ++i) shrink[i] = std::exp(-c.n * shrink[i]);
+    for (std::size_t i = 0; i < N; ++i) {
+        const double r = c.k * shrink[i];
+        const double gamma = c.n * (g[i].lon - c.lonOrigin);
+        plane[i] = {c.xs + r * std::sin(gamma), c.ys - r * std::cos(gamma)};
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        scale[i].k = c.n * c.k * shrink[i] / (normalRadiusOfSin(sinLat[i], a, e2) * cosLat[i]);
+        scale[i].gamma = c.n * (c.lonOrigin - g[i].lon);
+    }
+}
+
+}  // namespace
+
+void lambertForwardWithScale(const LambertConicConstants& c, double a, double e2, double lon, double lat,
+                             PlaneEn& plane, ScaleConvergence& scale) {
+    const LonLat g{lon, lat};
+    forwardLanes<1>(c, a, e2, &g, &plane, &scale);
+}
+
+void lambertForwardWithScale(const LambertConicConstants& c, double a, double e2, std::span<const LonLat> g,
+                             std::span<PlaneEn> plane, std::span<ScaleConvergence> scale) {
+    byLanes(g.size(), [&]<std::size_t N>(std::size_t i) { forwardLanes<N>(c, a, e2, &g[i], &plane[i], &scale[i]); });
 }
 
 double lambertLongitudeAndIsometric(const LambertConicConstants& c, const PlaneEn& p, double& isometric) {

@@ -3,6 +3,8 @@
 // (variant 3). The constants come from the projection's ellipsoid; the forward and inverse
 // formulas take e² (and a) of the point's ellipsoid.
 
+#include <span>
+
 #include "geodesy/projection_types.hpp"
 
 namespace zelvo {
@@ -25,6 +27,10 @@ PlaneEn lambertForward(const LambertConicConstants& c, double e2, double lon, do
 // Both of the above at once, sharing their isometric latitude (the same values).
 void lambertForwardWithScale(const LambertConicConstants& c, double a, double e2, double lon, double lat,
                              PlaneEn& plane, ScaleConvergence& scale);
+// The same for several points (plane and scale as long as g), computed lane by lane: each
+// result is the one of a lone point, to the bit.
+void lambertForwardWithScale(const LambertConicConstants& c, double a, double e2, std::span<const LonLat> g,
+                             std::span<PlaneEn> plane, std::span<ScaleConvergence> scale);
 // Projected to geographic; the latitude iteration stops at 1e-12 rad (6 µm).
 LonLat lambertInverse(const LambertConicConstants& c, double e2, double east, double north);
 // Its first part: the longitude, and the isometric latitude whose latitude is the point's.

@@ -46,28 +46,29 @@ Operation::Operation(const Catalogue& catalogue, int transformationType, const C
 }
 
 Outcome Operation::prepare(OperationCursor& cursor, const CCoor& departure, CCoor& arrival) const {
-    cursor.departureGeographic_ = departure;
-    toGeographic(cursor.departureGeographic_, greenwich_, steps_.projections);
-    return prepareFrom(cursor, departure, arrival);
+    CCoor& geographic = cursor.departureGeographic_[0];
+    geographic = departure;
+    toGeographic(geographic, greenwich_, steps_.projections);
+    return prepareFrom(cursor, departure, arrival, geographic);
 }
 
-// prepare, the departure's geographic form already in the cursor.
-Outcome Operation::prepareFrom(OperationCursor& cursor, const CCoor& departure, CCoor& arrival) const {
+// prepare, the departure's geographic form already made.
+Outcome Operation::prepareFrom(OperationCursor& cursor, const CCoor& departure, CCoor& arrival,
+                               CCoor& geographic) const {
     GridSelection& grids = cursor.grids_;
     cursor.geoidSelection_ = -2;
     if (type_ == kGridTransformation) {
-        if (select3DGrid(grids, cursor.departureGeographic_, arrival.sys, cursor.gridExtent_) != 1)
+        if (select3DGrid(grids, geographic, arrival.sys, cursor.gridExtent_) != 1)
             return Outcome::OutsideTransformationGrid;
         if (grids.translationGrid.loaded == 0) loadCurrentGrid(grids, CurrentGrid::Translation);
     }
-    cursor.geoidSelection_ = selectGeoidGrid(grids, type_, cursor.departureGeographic_, arrival, cursor.gridExtent_,
-                                             cursor.geoidStatus_);
+    cursor.geoidSelection_ = selectGeoidGrid(grids, type_, geographic, arrival, cursor.gridExtent_, cursor.geoidStatus_);
     if (cursor.geoidSelection_ == 1 && grids.geoidGrid.loaded == 0 && !loadCurrentGrid(grids, CurrentGrid::Geoid)) {
         // A geoid grid that no longer loads leaves the point without its geoid term: say so.
-        cursor.departureGeographic_.geoidPrecisionCode = kOutsideGeoidGrid;
+        geographic.geoidPrecisionCode = kOutsideGeoidGrid;
         arrival.geoidPrecisionCode = kOutsideGeoidGrid;
     }
-    switch (departureExtents_.test(departure, cursor.departureGeographic_)) {
+    switch (departureExtents_.test(departure, geographic)) {
         case ExtentResult::OutsideProjection: return Outcome::DepartureOutsideProjection;
         case ExtentResult::OutsideSystem: return Outcome::DepartureOutsideSystem;
         case ExtentResult::Inside: return Outcome::Transformed;
@@ -75,22 +76,36 @@ Outcome Operation::prepareFrom(OperationCursor& cursor, const CCoor& departure, 
     return Outcome::Transformed;
 }
 
+const DatumShift& Operation::shift(const OperationCursor& cursor) const {
+    return type_ == kStandardTransformation ? static_cast<const DatumShift&>(*standardShift_)
+                                            : static_cast<const DatumShift&>(*cursor.gridShift_);
+}
+
 Outcome Operation::finish(OperationCursor& cursor, CCoor& arrival) const {
-    // The transformation starts from the departure's geographic form: the same values as from the
-    // departure itself.
-    const DatumShift& shift = type_ == kStandardTransformation ? static_cast<const DatumShift&>(*standardShift_)
-                                                               : static_cast<const DatumShift&>(*cursor.gridShift_);
-    cursor.chainStatus_ = pointTransform(cursor.departureGeographic_, arrival, steps_, &cursor.geoid_, shift,
-                                         &cursor.arrivalGeographic_);
+    return finishFrom(cursor, cursor.departureGeographic_[0], arrival);
+}
+
+// finish, from the departure's geographic form: the same values as from the departure itself.
+Outcome Operation::finishFrom(OperationCursor& cursor, const CCoor& geographic, CCoor& arrival) const {
+    cursor.chainStatus_ =
+        pointTransform(geographic, arrival, steps_, &cursor.geoid_, shift(cursor), &cursor.arrivalGeographic_);
+    return arrivalOutcome(cursor.chainStatus_, arrival, cursor.arrivalGeographic_);
+}
+
+Outcome Operation::arrivalOutcome(int chainStatus, const CCoor& arrival, const GeographicPosition& geographic) const {
     // Nodes that hold no number around the point: it is outside the grid, as in the selection.
-    if (cursor.chainStatus_ == kStatusGridNodesNotFinite) return Outcome::OutsideTransformationGrid;
-    if (cursor.chainStatus_ != kStatusOk) return Outcome::ChainError;
-    switch (arrivalExtents_.test(arrival, cursor.arrivalGeographic_)) {
+    if (chainStatus == kStatusGridNodesNotFinite) return Outcome::OutsideTransformationGrid;
+    if (chainStatus != kStatusOk) return Outcome::ChainError;
+    switch (arrivalExtents_.test(arrival, geographic)) {
         case ExtentResult::OutsideProjection: return Outcome::ArrivalOutsideProjection;
         case ExtentResult::OutsideSystem: return Outcome::ArrivalOutsideSystem;
         case ExtentResult::Inside: return Outcome::Transformed;
     }
     return Outcome::Transformed;
+}
+
+bool Operation::choosesGridsFor(const CCoor& departure) const {
+    return type_ == kGridTransformation || choosesGeoidGrid(departure);
 }
 
 void Operation::transform(OperationCursor& cursor, std::span<const CCoor* const> departures,
@@ -106,24 +121,60 @@ void Operation::transform(OperationCursor& cursor, std::span<const CCoor* const>
         if (projectedCount > 1)
             inversePositions(std::span(projected).first(projectedCount), std::span(positions).first(projectedCount),
                              steps_.projections);
+
+        // Points whose preparation chooses no grid leave the cursor as it was: they go through the
+        // chain together, after their preparations. A point that chooses grids is finished right
+        // after its own preparation, and those waiting before it first.
+        std::array<std::size_t, kTogether> waiting{};
+        std::size_t waitingCount = 0;
+        const auto finishWaiting = [&] {
+            std::array<const CCoor*, kTogether> from{};
+            std::array<CCoor*, kTogether> to{};
+            std::array<GeographicPosition, kTogether> geographic;
+            std::array<int, kTogether> status{};
+            for (std::size_t k = 0; k < waitingCount; ++k) {
+                from[k] = &cursor.departureGeographic_[waiting[k]];
+                to[k] = arrivals[start + waiting[k]];
+            }
+            pointTransforms(std::span(from).first(waitingCount), std::span(to).first(waitingCount), steps_,
+                            &cursor.geoid_, shift(cursor), std::span(geographic).first(waitingCount),
+                            std::span(status).first(waitingCount));
+            for (std::size_t k = 0; k < waitingCount; ++k) {
+                PointResult& result = results[start + waiting[k]];
+                CCoor& arrival = *to[k];
+                cursor.chainStatus_ = status[k];
+                result.outcome = arrivalOutcome(status[k], arrival, geographic[k]);
+                result.chainStatus = status[k];
+                convergenceInArrivalUnit(arrival);
+            }
+            waitingCount = 0;
+        };
         std::size_t next = 0;
         for (std::size_t i = 0; i < count; ++i) {
             const CCoor& departure = *departures[start + i];
             CCoor& arrival = *arrivals[start + i];
             PointResult& result = results[start + i];
-            cursor.departureGeographic_ = departure;
+            const bool choosesGrids = choosesGridsFor(departure);
+            if (choosesGrids) finishWaiting();
+            CCoor& geographic = cursor.departureGeographic_[i];
+            geographic = departure;
             if (projectedCount > 1 && departure.type == kProjected)
-                takeInversePosition(cursor.departureGeographic_, positions[next++], greenwich_);
+                takeInversePosition(geographic, positions[next++], greenwich_);
             else
-                toGeographic(cursor.departureGeographic_, greenwich_, steps_.projections);
-            result.outcome = prepareFrom(cursor, departure, arrival);
+                toGeographic(geographic, greenwich_, steps_.projections);
+            result.outcome = prepareFrom(cursor, departure, arrival, geographic);
             result.chainStatus = 0;
             result.finished = result.outcome == Outcome::Transformed;
             if (!result.finished) continue;
-            result.outcome = finish(cursor, arrival);
+            if (!choosesGrids) {
+                waiting[waitingCount++] = i;
+                continue;
+            }
+            result.outcome = finishFrom(cursor, geographic, arrival);
             result.chainStatus = cursor.chainStatus_;
             convergenceInArrivalUnit(arrival);
         }
+        finishWaiting();
     }
 }
 

@@ -6,6 +6,7 @@
 // (the current grids, the last selection's details) is the cursor's: each worker has its own, all
 // share the operation.
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -59,7 +60,8 @@ private:
     GridSelection grids_;
     CurrentGeoid geoid_;
     std::optional<GridShift> gridShift_;
-    CCoor departureGeographic_;
+    // The geographic forms of the departures transform has in hand (prepare uses the first).
+    std::array<CCoor, kLanes> departureGeographic_;
     GeographicPosition arrivalGeographic_;
     CZone gridExtent_;
     std::string geoidStatus_;
@@ -88,16 +90,23 @@ public:
     Outcome finish(OperationCursor& cursor, CCoor& arrival) const;
 
     // Points in one call: each is prepared and, when its departure is inside its extents,
-    // finished, with its convergence in its arrival unit. The geographic forms of projected
-    // departures are computed together, which is faster.
+    // finished, with its convergence in its arrival unit. The points go through the chain
+    // together, which is faster, except those whose preparation chooses grids: each of these is
+    // finished right after its preparation, as alone. Every point gets the values it gets alone.
     void transform(OperationCursor& cursor, std::span<const CCoor* const> departures,
                    std::span<CCoor* const> arrivals, std::span<PointResult> results) const;
     // The most points transform computes together.
-    static constexpr std::size_t kTogether = kLatitudeLanes;
+    static constexpr std::size_t kTogether = kLanes;
 
 private:
     friend class OperationCursor;
-    Outcome prepareFrom(OperationCursor& cursor, const CCoor& departure, CCoor& arrival) const;
+    Outcome prepareFrom(OperationCursor& cursor, const CCoor& departure, CCoor& arrival, CCoor& geographic) const;
+    Outcome finishFrom(OperationCursor& cursor, const CCoor& geographic, CCoor& arrival) const;
+    const DatumShift& shift(const OperationCursor& cursor) const;
+    // The outcome of a point the chain has transformed, from its status and its arrival extents.
+    Outcome arrivalOutcome(int chainStatus, const CCoor& arrival, const GeographicPosition& geographic) const;
+    // Whether preparing the point chooses (and may load) grids, which the chain then reads.
+    bool choosesGridsFor(const CCoor& departure) const;
 
     const Catalogue& catalogue_;
     const int type_;

@@ -10,6 +10,7 @@
 #include "catalogue/projection_codes.hpp"
 #include "geodesy/albers_equal_area.hpp"
 #include "geodesy/angles.hpp"
+#include "geodesy/lanes.hpp"
 #include "geodesy/cassini_soldner.hpp"
 #include "geodesy/ellipsoid.hpp"
 #include "geodesy/equal_area.hpp"
@@ -399,6 +400,23 @@ int CompiledProjection::forward(double lon, double lat, ProjectedPoint& out) con
     return kStatusOk;
 }
 
+int CompiledProjection::forward(std::span<const LonLat> points, std::span<ProjectedPoint> out) const {
+    if (!supported_) return kStatusUnsupportedProjection;
+    if (projection_->kind != kLambertConformalConic) {
+        for (std::size_t i = 0; i < points.size(); ++i) forward(points[i].lon, points[i].lat, out[i]);
+        return kStatusOk;
+    }
+    std::array<PlaneEn, kLanes> plane;
+    std::array<ScaleConvergence, kLanes> scale;
+    for (std::size_t start = 0; start < points.size(); start += kLanes) {
+        const std::size_t count = std::min(kLanes, points.size() - start);
+        lambertForwardWithScale(constants_->lambert, a_, e2_, points.subspan(start, count),
+                                std::span(plane).first(count), std::span(scale).first(count));
+        for (std::size_t i = 0; i < count; ++i) out[start + i] = {plane[i], true, scale[i]};
+    }
+    return kStatusOk;
+}
+
 int CompiledProjection::inverse(double east, double north, LonLat& out) const {
     if (!supported_) return kStatusUnsupportedProjection;
     const CPrc& p = *projection_;
@@ -427,13 +445,13 @@ int CompiledProjection::inverse(double east, double north, LonLat& out) const {
 
 namespace {
 
-// Inverses whose latitude comes from an isometric latitude, kLatitudeLanes points at a time: the
+// Inverses whose latitude comes from an isometric latitude, kLanes points at a time: the
 // longitudes and isometric latitudes (part), then the latitudes together.
 template <typename Part>
 void conformalInverses(double e2, std::span<const PlaneEn> points, std::span<LonLat> out, Part part) {
-    std::array<double, kLatitudeLanes> isometric{}, lat{};
-    for (std::size_t start = 0; start < points.size(); start += kLatitudeLanes) {
-        const std::size_t count = std::min(kLatitudeLanes, points.size() - start);
+    std::array<double, kLanes> isometric{}, lat{};
+    for (std::size_t start = 0; start < points.size(); start += kLanes) {
+        const std::size_t count = std::min(kLanes, points.size() - start);
         for (std::size_t i = 0; i < count; ++i) out[start + i].lon = part(points[start + i], isometric[i]);
         latitudesFromIsometric(std::span(isometric).first(count), e2, std::span(lat).first(count));
         for (std::size_t i = 0; i < count; ++i) out[start + i].lat = lat[i];

@@ -53,6 +53,9 @@ public:
 
     // As projectForward and projectInverse below.
     int forward(double lon, double lat, ProjectedPoint& out) const;
+    // Several points (out as long as points), each the value of a lone point; the Lambert conic
+    // computes them together, which is faster.
+    int forward(std::span<const LonLat> points, std::span<ProjectedPoint> out) const;
     int inverse(double east, double north, LonLat& out) const;
     int inverse(std::span<const PlaneEn> points, std::span<LonLat> out) const;
 

@@ -279,6 +279,80 @@ TEST(CCoorTypes, InversePositionsTogetherAreEachPointsOwn) {
         }
 }
 
+// Conversions of several points at once give each point what its own conversion gives, whatever
+// the points around it: of other ellipsoids, types, meridians and units, without an ellipsoid,
+// with a projection that cannot be inverted or no projection.
+TEST(CCoorTypes, ConversionsTogetherAreEachPointsOwn) {
+    const test::MiniCatalogue m;
+    const auto cartesian = [&m](CCoor p) {
+        p.toCartesian(m.greenwich);
+        return p;
+    };
+    std::vector<CCoor> points;
+    for (int i = 0; i < 9; ++i) points.push_back(m.geographic(m.rgf93, m.greenwich, kDecimalDegrees, -4.0 + i, 43.0 + 0.7 * i, 50.0 * i));
+    const std::vector<CCoor> others = {
+        m.geographic(m.ntf, m.paris, kGrads, 0.5, 51.2, 12.0),
+        cartesian(m.geographic(m.ntf, m.paris, kGrads, -1.5, 49.0)),
+        cartesian(m.geographic(m.rgf93, m.greenwich, kRadians, 0.05, 0.8, -30.0)),
+        m.projected(m.ntf, m.lambert2e, 600000.0, 2200000.0, 7.0),
+        m.projected(m.rgf93, m.lambert93, 652301.565, 6861302.726),
+        m.projected(m.rgf93, m.kind4, 700000.0, 6600000.0),
+        m.projected(m.rgf93, nullptr, 700000.0, 6600000.0),
+        m.geographic(m.noEllipsoid, nullptr, kDecimalDegrees, 2.0, 48.0),
+        cartesian(m.geographic(m.rgf93, m.greenwich, kDecimalDegrees, 1.0, 90.0, 5.0)),
+    };
+    for (std::size_t i = 0; i < others.size(); ++i) points.insert(points.begin() + 2 * i, others[i]);
+    const std::vector<const CPrc*> arrivalProjections = {m.lambert93, m.lambert93, m.utm31, m.lambert2e, nullptr, m.kind4};
+    const CElg& grs80 = *m.grs80;
+    const CompiledProjection lambert93(*m.lambert93, grs80.semiMajorAxis, grs80.eccentricitySquared);
+    const CompiledProjection utm31(*m.utm31, grs80.semiMajorAxis, grs80.eccentricitySquared);
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    const auto expectSame = [&](const CCoor& got, const CCoor& expected) {
+        EXPECT_EQ(got.type, expected.type);
+        EXPECT_EQ(got.unit, expected.unit);
+        EXPECT_EQ(got.sys.meridian, expected.sys.meridian);
+        EXPECT_EQ(got.sys.projection, expected.sys.projection);
+        EXPECT_EQ(got.projectionError, expected.projectionError);
+        EXPECT_EQ(got.convergenceUnit, expected.convergenceUnit);
+        for (auto member : {&CCoor::x, &CCoor::y, &CCoor::z, &CCoor::lon, &CCoor::lat, &CCoor::h, &CCoor::e, &CCoor::n,
+                            &CCoor::alteration, &CCoor::convergence})
+            EXPECT_TRUE(bits(got.*member) == bits(expected.*member) ||
+                        (std::isnan(got.*member) && std::isnan(expected.*member)));
+    };
+    for (const CompiledProjections compiled : {CompiledProjections{}, CompiledProjections{&lambert93, &utm31}})
+        for (std::size_t first : {0, 1, 2})
+            for (std::size_t count = 0; first + count <= points.size(); ++count) {
+                SCOPED_TRACE(testing::Message() << count << " points from " << first
+                                                << (compiled.first ? ", constants at hand" : ""));
+                std::vector<CCoor> geographic(points.begin() + first, points.begin() + first + count);
+                std::vector<CCoor> toCartesian = geographic, projected = geographic;
+                std::vector<CCoor*> g, c, p;
+                std::vector<const CPrc*> projections;
+                for (std::size_t i = 0; i < count; ++i) {
+                    g.push_back(&geographic[i]);
+                    c.push_back(&toCartesian[i]);
+                    p.push_back(&projected[i]);
+                    projections.push_back(arrivalProjections[(first + i) % arrivalProjections.size()]);
+                }
+                std::vector<int> gs(count, -1), cs(count, -1), ps(count, -1);
+                zelvo::toGeographic(g, gs, m.greenwich, compiled);
+                zelvo::toCartesian(c, cs, m.greenwich, compiled);
+                zelvo::toProjected(p, projections, ps, m.greenwich, compiled);
+                for (std::size_t i = 0; i < count; ++i) {
+                    SCOPED_TRACE(testing::Message() << "point " << first + i);
+                    CCoor alone = points[first + i];
+                    EXPECT_EQ(gs[i], alone.toGeographic(m.greenwich));
+                    expectSame(geographic[i], alone);
+                    alone = points[first + i];
+                    EXPECT_EQ(cs[i], alone.toCartesian(m.greenwich));
+                    expectSame(toCartesian[i], alone);
+                    alone = points[first + i];
+                    EXPECT_EQ(ps[i], alone.toProjected(projections[i], m.greenwich));
+                    expectSame(projected[i], alone);
+                }
+            }
+}
+
 TEST(CCoorTypes, SystemWithoutEllipsoidGivesNoNumbers) {
     const test::MiniCatalogue m;
     CCoor p = m.geographic(m.noEllipsoid, nullptr, 2, 2.0, 48.0);

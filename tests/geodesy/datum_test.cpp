@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "geodesy/angles.hpp"
 #include "geodesy/coordinates.hpp"
@@ -194,6 +198,61 @@ TEST(StandardTransform, Statuses) {
     const double x = s.x;
     EXPECT_EQ(standardTransform(s, toRgf, m.catalogue), 0);
     EXPECT_NEAR(s.x, x - 168.0, 1e-9);
+}
+
+// Points shifted together get what each gets alone: the run's record for the points it is for,
+// a record of their own for the others, and the statuses of the faulty ones.
+TEST(StandardTransform, PointsTogetherAreEachPointsOwn) {
+    test::MiniCatalogue m;
+    CSysCoor toRgf;
+    toRgf.system = m.rgf93;
+    toRgf.meridian = m.greenwich;
+    toRgf.projection = m.lambert93;
+    CSysCoor toRgr = toRgf;
+    toRgr.system = m.rgr92;
+    CSysCoor toNtf;
+    toNtf.system = m.ntf;
+    toNtf.meridian = m.paris;
+    const ResolvedSimilarity record = resolveStandardTransformation(m.ntf, m.rgf93, m.catalogue);
+    CCoor cartesian = m.geographic(m.ntf, m.paris, kGrads, -1.5, 49.0, 20.0);
+    ASSERT_EQ(cartesian.toCartesian(m.greenwich), 0);
+    const std::vector<std::pair<CCoor, const CSysCoor*>> points = {
+        {m.geographic(m.ntf, m.paris, kGrads, 0.5, 51.2, 12.0), &toRgf},
+        {m.projected(m.ntf, m.lambert2e, 600000.0, 2200000.0, 7.0), &toRgf},
+        {cartesian, &toRgf},
+        {m.projected(m.ntf, m.kind4, 600000.0, 2200000.0), &toRgf},          // 300
+        {m.geographic(m.rgf93, m.greenwich, kDecimalDegrees, 2.0, 47.0), &toRgf},  // the same system: 600
+        {m.projected(m.ntf, m.lambert2e, 610000.0, 2210000.0), &toRgr},     // no record: 600
+        {m.geographic(m.rgf93, m.greenwich, kDecimalDegrees, 2.0, 47.0), &toNtf},  // a record of its own
+        {m.projected(m.ntf, m.lambert2e, 620000.0, 2190000.0), &toRgf},
+        {m.geographic(m.ntf, m.paris, kGrads, 1.0, 50.0), &toRgf},
+    };
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (std::size_t first : {0, 1, 2})
+        for (std::size_t count = 0; first + count <= points.size(); ++count) {
+            SCOPED_TRACE(testing::Message() << count << " points from " << first);
+            std::vector<CCoor> together;
+            std::vector<const CSysCoor*> arrivals;
+            for (std::size_t i = first; i < first + count; ++i) {
+                together.push_back(points[i].first);
+                arrivals.push_back(points[i].second);
+            }
+            std::vector<CCoor*> each;
+            for (CCoor& p : together) each.push_back(&p);
+            std::vector<int> statuses(count, -1);
+            standardTransforms(each, arrivals, statuses, record, m.catalogue, m.greenwich, {});
+            for (std::size_t i = 0; i < count; ++i) {
+                SCOPED_TRACE(testing::Message() << "point " << first + i);
+                CCoor alone = points[first + i].first;
+                EXPECT_EQ(statuses[i], standardTransform(alone, *arrivals[i], m.catalogue));
+                EXPECT_EQ(together[i].type, alone.type);
+                EXPECT_EQ(together[i].sys.system, alone.sys.system);
+                EXPECT_EQ(together[i].sys.projection, alone.sys.projection);
+                EXPECT_EQ(together[i].precisionCode, alone.precisionCode);
+                for (auto member : {&CCoor::x, &CCoor::y, &CCoor::z, &CCoor::e, &CCoor::n, &CCoor::lon, &CCoor::lat})
+                    EXPECT_EQ(bits(together[i].*member), bits(alone.*member));
+            }
+        }
 }
 
 }  // namespace

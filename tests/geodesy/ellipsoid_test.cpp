@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "geodesy/angles.hpp"
@@ -129,6 +131,53 @@ TEST(Ellipsoid, IsometricInversesTogetherAreEachToTheBit) {
                               std::bit_cast<std::uint64_t>(latitudeFromIsometric(some[i], e2)))
                         << "isometric " << some[i];
             }
+}
+
+TEST(Ellipsoid, ConversionsTogetherAreEachToTheBit) {
+    // Points of every quadrant, on the polar axis, on and near the antimeridian (where the
+    // longitude takes its other form), far above and below the ellipsoid, and not finite.
+    const double nan = std::nan("");
+    const std::vector<GeographicLonLatH> geographic = {
+        {2.3 * kDeg, 48.8 * kDeg, 35.0},   {-3.1, -0.7, 1200.0},        {kPi, 0.3, -40.0},
+        {0.0, kHalfPi, 10.0},              {1.7, -kHalfPi, 0.0},        {-kPi + 1e-12, 1e-9, 5e5},
+        {-2.0, 0.9, -6e6},                 {kHalfPi, 0.0, 0.0},         {nan, 0.2, 0.0},
+        {0.4, 0.5, std::numeric_limits<double>::infinity()},            {-0.1, 0.81, 7.5},
+    };
+    std::vector<CartesianXyz> cartesian = {{0.0, 0.0, 6356752.3}, {0.0, 0.0, -1.0}, {-6378137.0, 0.0, 0.0},
+                                           {-6e6, 1e-3, 1e5},      {4201000.0, 168000.0, 4780000.0}};
+    for (const GeographicLonLatH& g : geographic)
+        cartesian.push_back(geographicToCartesian(kGrs80A, kGrs80E2, g.lon, g.lat, g.h));
+    const auto same = [](double got, double expected) {
+        return std::bit_cast<std::uint64_t>(got) == std::bit_cast<std::uint64_t>(expected) ||
+               (std::isnan(got) && std::isnan(expected));
+    };
+    for (const auto& [a, e2] : {std::pair{kGrs80A, kGrs80E2}, std::pair{kClarkeA, kClarkeE2}})
+        for (std::size_t first = 0; first < 3; ++first) {
+            for (std::size_t count = 0; first + count <= geographic.size(); ++count) {
+                SCOPED_TRACE(testing::Message() << "to cartesian, e2 " << e2 << ", " << count << " from " << first);
+                const auto some = std::span(geographic).subspan(first, count);
+                std::vector<CartesianXyz> together(count);
+                geographicsToCartesian(a, e2, some, together);
+                for (std::size_t i = 0; i < count; ++i) {
+                    const CartesianXyz alone = geographicToCartesian(a, e2, some[i].lon, some[i].lat, some[i].h);
+                    EXPECT_TRUE(same(together[i].x, alone.x) && same(together[i].y, alone.y) &&
+                                same(together[i].z, alone.z))
+                        << "point " << first + i;
+                }
+            }
+            for (std::size_t count = 0; first + count <= cartesian.size(); ++count) {
+                SCOPED_TRACE(testing::Message() << "to geographic, e2 " << e2 << ", " << count << " from " << first);
+                const auto some = std::span(cartesian).subspan(first, count);
+                std::vector<GeographicLonLatH> together(count);
+                cartesiansToGeographic(some, a, e2, together);
+                for (std::size_t i = 0; i < count; ++i) {
+                    const GeographicLonLatH alone = cartesianToGeographic(some[i].x, some[i].y, some[i].z, a, e2);
+                    EXPECT_TRUE(same(together[i].lon, alone.lon) && same(together[i].lat, alone.lat) &&
+                                same(together[i].h, alone.h))
+                        << "point " << first + i;
+                }
+            }
+        }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "geodesy/angles.hpp"
@@ -427,6 +428,42 @@ TEST(Projections, LambertForwardWithScaleIsBothComputations) {
                 EXPECT_EQ(scale.k, expectedScale.k);
                 EXPECT_EQ(scale.gamma, expectedScale.gamma);
             }
+}
+
+// Points projected together get the values each point gets alone, to the bit, with every
+// remainder of the lanes, for the Lambert conic (computed lane by lane) and for the other kinds.
+TEST(Projections, ForwardTogetherIsEachPointsOwn) {
+    std::vector<LonLat> points;
+    for (int i = 0; i < 11; ++i) points.push_back({(-4.0 + 1.3 * i) * kDeg, (42.0 + 0.9 * i) * kDeg});
+    points.push_back({0.0, kHalfPi});
+    points.push_back({std::nan(""), 0.8});
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (const CPrc* p : {&kLambert2e, &kLambert93, &kUtm31, &kLaeaEurope})
+        for (const CElg* ellipsoid : {&kClarke, &kGrs80}) {
+            const CompiledProjection compiled(*p, ellipsoid->semiMajorAxis, ellipsoid->eccentricitySquared);
+            for (std::size_t first : {0, 1, 2})
+                for (std::size_t count = 0; first + count <= points.size(); ++count) {
+                    SCOPED_TRACE(testing::Message() << "kind " << p->kind << ", ellipsoid " << ellipsoid->number
+                                                    << ", " << count << " from " << first);
+                    std::vector<ProjectedPoint> together(count);
+                    ASSERT_EQ(compiled.forward(std::span(points).subspan(first, count), together), 0);
+                    for (std::size_t i = 0; i < count; ++i) {
+                        const LonLat& g = points[first + i];
+                        ProjectedPoint alone;
+                        ASSERT_EQ(compiled.forward(g.lon, g.lat, alone), 0);
+                        EXPECT_EQ(bits(together[i].plane.e), bits(alone.plane.e)) << "point " << first + i;
+                        EXPECT_EQ(bits(together[i].plane.n), bits(alone.plane.n)) << "point " << first + i;
+                        EXPECT_EQ(bits(together[i].scale.k), bits(alone.scale.k)) << "point " << first + i;
+                        EXPECT_EQ(bits(together[i].scale.gamma), bits(alone.scale.gamma)) << "point " << first + i;
+                        EXPECT_EQ(together[i].hasScale, alone.hasScale);
+                    }
+                }
+        }
+    // A kind without formulas projects nothing, alone or together.
+    const CPrc unsupported = projection(4, 0, kGrs80, kGreenwich, 2, 3, 46.5, 1, 44, 49, 700000, 6600000);
+    std::vector<ProjectedPoint> out(points.size());
+    EXPECT_EQ(CompiledProjection(unsupported, kGrs80.semiMajorAxis, kGrs80.eccentricitySquared).forward(points, out),
+              300);
 }
 
 }  // namespace
