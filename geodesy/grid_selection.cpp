@@ -12,7 +12,6 @@
 #include "geodesy/precision.hpp"
 #include "geodesy/status.hpp"
 #include "grids/grid_vocabulary.hpp"
-#include "resources/file_texts.hpp"
 
 namespace zelvo {
 namespace {
@@ -140,9 +139,7 @@ bool choosesGeoidGrid(const CCoor& departure) {
     return vertical != 0 && departure.verticalMode != kNoVertical;
 }
 
-int selectGeoidGrid(GridSelection& grids, int transformationType, CCoor& departure, CCoor& arrival, CZone& extent,
-                    std::string& status) {
-    status = texts::kStatusOk;
+int selectGeoidGrid(GridSelection& grids, int transformationType, CCoor& departure, CCoor& arrival, CZone& extent) {
     if (!choosesGeoidGrid(departure)) return -2;
     const int vertical = departure.sys.vertical->number;
 

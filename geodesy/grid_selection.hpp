@@ -57,9 +57,8 @@ bool choosesGeoidGrid(const CCoor& departure);
 // vertical value), -1 when no catalogue grid applies to its systems, 0 when none contains it
 // (both points then get the precision code -999), 1 when one does (the finest in latitude; the
 // current grid becomes it, not yet loaded when it changed), 600 when the shift into the arrival
-// system has no record. status receives "OK"; extent the last candidate's extent.
-int selectGeoidGrid(GridSelection& grids, int transformationType, CCoor& departure, CCoor& arrival, CZone& extent,
-                    std::string& status);
+// system has no record. extent receives the last candidate's extent.
+int selectGeoidGrid(GridSelection& grids, int transformationType, CCoor& departure, CCoor& arrival, CZone& extent);
 
 // Chooses the 3-D grid between the point's system and the arrival system: 1 found (or both
 // systems the same), 0 none contains the point, 600 no grid record to pre-shift with.

@@ -62,7 +62,7 @@ Outcome Operation::prepareFrom(OperationCursor& cursor, const CCoor& departure, 
             return Outcome::OutsideTransformationGrid;
         if (grids.translationGrid.loaded == 0) loadCurrentGrid(grids, CurrentGrid::Translation);
     }
-    cursor.geoidSelection_ = selectGeoidGrid(grids, type_, geographic, arrival, cursor.gridExtent_, cursor.geoidStatus_);
+    cursor.geoidSelection_ = selectGeoidGrid(grids, type_, geographic, arrival, cursor.gridExtent_);
     if (cursor.geoidSelection_ == 1 && grids.geoidGrid.loaded == 0 && !loadCurrentGrid(grids, CurrentGrid::Geoid)) {
         // A geoid grid that no longer loads leaves the point without its geoid term: say so.
         geographic.geoidPrecisionCode = kOutsideGeoidGrid;

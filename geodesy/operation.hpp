@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <string>
 
 #include "catalogue/catalogue.hpp"
 #include "geodesy/chain.hpp"
@@ -64,7 +63,6 @@ private:
     std::array<CCoor, kLanes> departureGeographic_;
     GeographicPosition arrivalGeographic_;
     CZone gridExtent_;
-    std::string geoidStatus_;
     int geoidSelection_ = -2;
     int chainStatus_ = 0;
 };
