@@ -187,64 +187,108 @@ int standardPointTransform(const CCoor& departure, CCoor& arrival, const Catalog
     return pointTransform(departure, arrival, steps, geoid, shift);
 }
 
+namespace {
+
+// What a point's arrival describes, read before the point takes its place (the chain then works
+// on the arrival itself, without a copy of its own), and what the chain keeps of the point
+// between its stages.
+struct ChainLane {
+    int arrivalType = 0, arrivalUnit = 0, arrivalSystem = 0, mode = 0;
+    CSysCoor target;
+    double n = 0.0;
+    // A point outside the geoid's usable nodes on the departure side stays so on the arrival side.
+    bool outsideGeoid = false;
+};
+
+// The first stage: the arrival takes the departure's place, its height set from the geoid and
+// the vertical mode. Returns the status so far.
+int chainBegin(ChainLane& l, const CCoor& departure, CCoor& w, GeoidSource* geoid, const ChainSteps& steps) {
+    l.arrivalType = w.type;
+    l.arrivalUnit = w.unit;
+    l.target = w.sys;
+    l.arrivalSystem = l.target.system != nullptr ? l.target.system->number : 0;
+    w = departure;
+    l.mode = w.verticalMode;
+    int status = kStatusOk;
+    if (geoidApplies(geoid, systemNumber(w))) {
+        status = toGeographic(w, steps.greenwich, steps.projections);
+        l.n = undulationAt(*geoid, w);
+        l.outsideGeoid = w.geoidPrecisionCode == kOutsideGeoidGrid;
+        // Outside the geoid's usable nodes no altitude is computed, as outside every geoid grid.
+        if (l.mode == kEllipsoidalHeight && !l.outsideGeoid) w.altitude = w.h - l.n;
+    }
+    if (l.mode == kAltitude) w.h = l.n + w.altitude;
+    else if (l.mode == kNoVertical) w.h = l.n;
+    return status;
+}
+
+// The stage after the datum shift and the geographic form: the arrival's geoid term, and the
+// position the arrival extent test reads.
+void chainArrivalGeoid(const ChainLane& l, CCoor& w, GeoidSource* geoid, GeographicPosition& position) {
+    if (geoidApplies(geoid, l.arrivalSystem)) {
+        const double n = undulationAt(*geoid, w);
+        if (l.outsideGeoid || w.geoidPrecisionCode == kOutsideGeoidGrid) w.geoidPrecisionCode = kOutsideGeoidGrid;
+        else if (l.mode == kEllipsoidalHeight) w.altitude = w.h - n;
+        else if (l.mode == kAltitude) w.h = w.altitude + n;
+    }
+    // Without a vertical value the point keeps the height the datum shift gave it: a point of a
+    // two-dimensional system, taken on its ellipsoid, is where the similarity puts it.
+    position = {w.lon, w.lat, w.unit, w.sys.meridian};
+}
+
+// The last stage: the arrival's type, unit and meridian. Returns its status.
+int chainArrivalType(const ChainLane& l, CCoor& w, const ChainSteps& steps) {
+    switch (l.arrivalType) {
+        case kCartesian: return toCartesian(w, steps.greenwich, steps.projections);
+        case kGeographic:
+            w.setUnit(l.arrivalUnit);
+            w.changeMeridian(l.target.meridian);
+            return kStatusOk;
+        case kProjected: {
+            const int status = toProjected(w, l.target.projection, steps.greenwich, steps.projections);
+            w.setUnit(l.arrivalUnit);
+            return status;
+        }
+        default: return kStatusOk;
+    }
+}
+
+}  // namespace
+
 int pointTransform(const CCoor& departure, CCoor& arrival, const ChainSteps& steps, GeoidSource* geoid,
                    const DatumShift& shift, GeographicPosition* arrivalGeographic) {
-    const CCoor* from = &departure;
-    CCoor* to = &arrival;
+    ChainLane l;
+    int status = chainBegin(l, departure, arrival, geoid, steps);
+    if (systemNumber(arrival) != l.arrivalSystem) status = shift.apply(arrival, l.target);
+    const int geographic = toGeographic(arrival, steps.greenwich, steps.projections);
+    if (status == kStatusOk) status = geographic;
     GeographicPosition position;
-    int status = kStatusOk;
-    pointTransforms({&from, 1}, {&to, 1}, steps, geoid, shift, {&position, 1}, {&status, 1});
+    chainArrivalGeoid(l, arrival, geoid, position);
     if (arrivalGeographic != nullptr) *arrivalGeographic = position;
-    return status;
+    const int converted = chainArrivalType(l, arrival, steps);
+    return status != kStatusOk ? status : converted;
 }
 
 void pointTransforms(std::span<const CCoor* const> departures, std::span<CCoor* const> arrivals,
                      const ChainSteps& steps, GeoidSource* geoid, const DatumShift& shift,
                      std::span<GeographicPosition> arrivalGeographic, std::span<int> statuses) {
-    const CLgo* greenwich = steps.greenwich;
-    const CompiledProjections& compiled = steps.projections;
-    // What each arrival describes, read before its point takes its place: the chain then works on
-    // the arrival itself, without a copy of its own.
-    struct Lane {
-        int arrivalType, arrivalUnit, arrivalSystem, mode;
-        CSysCoor target;
-        double n;
-        // A point outside the geoid's usable nodes on the departure side stays so on the arrival side.
-        bool outsideGeoid;
-    };
+    if (departures.size() == 1) {
+        statuses[0] = pointTransform(*departures[0], *arrivals[0], steps, geoid, shift, &arrivalGeographic[0]);
+        return;
+    }
     for (std::size_t start = 0; start < departures.size(); start += kLanes) {
         const std::size_t count = std::min(kLanes, departures.size() - start);
-        std::array<Lane, kLanes> lanes;
+        std::array<ChainLane, kLanes> lanes;
         const auto point = [&](std::size_t i) -> CCoor& { return *arrivals[start + i]; };
         int* const status = &statuses[start];
 
-        for (std::size_t i = 0; i < count; ++i) {
-            Lane& l = lanes[i];
-            CCoor& w = point(i);
-            l.arrivalType = w.type;
-            l.arrivalUnit = w.unit;
-            l.target = w.sys;
-            l.arrivalSystem = l.target.system != nullptr ? l.target.system->number : 0;
-            w = *departures[start + i];
-            l.mode = w.verticalMode;
-            status[i] = kStatusOk;
-            l.n = 0.0;
-            l.outsideGeoid = false;
-            if (geoidApplies(geoid, systemNumber(w))) {
-                status[i] = toGeographic(w, greenwich, compiled);
-                l.n = undulationAt(*geoid, w);
-                l.outsideGeoid = w.geoidPrecisionCode == kOutsideGeoidGrid;
-                // Outside the geoid's usable nodes no altitude is computed, as outside every geoid grid.
-                if (l.mode == kEllipsoidalHeight && !l.outsideGeoid) w.altitude = w.h - l.n;
-            }
-            if (l.mode == kAltitude) w.h = l.n + w.altitude;
-            else if (l.mode == kNoVertical) w.h = l.n;
-        }
+        for (std::size_t i = 0; i < count; ++i) status[i] = chainBegin(lanes[i], *departures[start + i], point(i), geoid, steps);
 
-        std::array<CCoor*, kLanes> shifted{};
-        std::array<const CSysCoor*, kLanes> targets{};
-        std::array<int, kLanes> shiftStatus{};
-        std::array<std::size_t, kLanes> shiftedIndex{};
+        // The points of other systems than their arrival's are shifted together.
+        std::array<CCoor*, kLanes> shifted;
+        std::array<const CSysCoor*, kLanes> targets;
+        std::array<int, kLanes> shiftStatus;
+        std::array<std::size_t, kLanes> shiftedIndex;
         std::size_t shiftedCount = 0;
         for (std::size_t i = 0; i < count; ++i)
             if (systemNumber(point(i)) != lanes[i].arrivalSystem) {
@@ -256,51 +300,32 @@ void pointTransforms(std::span<const CCoor* const> departures, std::span<CCoor* 
                        std::span(shiftStatus).first(shiftedCount));
         for (std::size_t k = 0; k < shiftedCount; ++k) status[shiftedIndex[k]] = shiftStatus[k];
 
-        std::array<int, kLanes> geographic{};
-        toGeographic(arrivals.subspan(start, count), std::span(geographic).first(count), greenwich, compiled);
-        for (std::size_t i = 0; i < count; ++i)
-            if (status[i] == kStatusOk) status[i] = geographic[i];
-
+        std::array<int, kLanes> geographic;
+        toGeographic(arrivals.subspan(start, count), std::span(geographic).first(count), steps.greenwich,
+                     steps.projections);
         for (std::size_t i = 0; i < count; ++i) {
-            const Lane& l = lanes[i];
-            CCoor& w = point(i);
-            if (geoidApplies(geoid, l.arrivalSystem)) {
-                const double n = undulationAt(*geoid, w);
-                if (l.outsideGeoid || w.geoidPrecisionCode == kOutsideGeoidGrid) w.geoidPrecisionCode = kOutsideGeoidGrid;
-                else if (l.mode == kEllipsoidalHeight) w.altitude = w.h - n;
-                else if (l.mode == kAltitude) w.h = w.altitude + n;
-            }
-            // Without a vertical value the point keeps the height the datum shift gave it: a point of a
-            // two-dimensional system, taken on its ellipsoid, is where the similarity puts it.
-            arrivalGeographic[start + i] = {w.lon, w.lat, w.unit, w.sys.meridian};
+            if (status[i] == kStatusOk) status[i] = geographic[i];
+            chainArrivalGeoid(lanes[i], point(i), geoid, arrivalGeographic[start + i]);
         }
 
-        std::array<int, kLanes> converted{};
-        std::array<CCoor*, kLanes> projected{};
-        std::array<const CPrc*, kLanes> projections{};
-        std::array<int, kLanes> projectedStatus{};
-        std::array<std::size_t, kLanes> projectedIndex{};
+        // The projected arrivals are projected together, the others one by one.
+        std::array<int, kLanes> converted;
+        std::array<CCoor*, kLanes> projected;
+        std::array<const CPrc*, kLanes> projections;
+        std::array<int, kLanes> projectedStatus;
+        std::array<std::size_t, kLanes> projectedIndex;
         std::size_t projectedCount = 0;
         for (std::size_t i = 0; i < count; ++i) {
-            const Lane& l = lanes[i];
-            CCoor& w = point(i);
-            switch (l.arrivalType) {
-                case kCartesian:
-                    converted[i] = toCartesian(w, greenwich, compiled);
-                    break;
-                case kGeographic:
-                    w.setUnit(l.arrivalUnit);
-                    w.changeMeridian(l.target.meridian);
-                    break;
-                case kProjected:
-                    projected[projectedCount] = &w;
-                    projections[projectedCount] = l.target.projection;
-                    projectedIndex[projectedCount++] = i;
-                    break;
+            if (lanes[i].arrivalType != kProjected) {
+                converted[i] = chainArrivalType(lanes[i], point(i), steps);
+                continue;
             }
+            projected[projectedCount] = &point(i);
+            projections[projectedCount] = lanes[i].target.projection;
+            projectedIndex[projectedCount++] = i;
         }
         toProjected(std::span(projected).first(projectedCount), std::span(projections).first(projectedCount),
-                    std::span(projectedStatus).first(projectedCount), greenwich, compiled);
+                    std::span(projectedStatus).first(projectedCount), steps.greenwich, steps.projections);
         for (std::size_t k = 0; k < projectedCount; ++k) {
             converted[projectedIndex[k]] = projectedStatus[k];
             projected[k]->setUnit(lanes[projectedIndex[k]].arrivalUnit);

@@ -5,6 +5,7 @@
 
 #include "geodesy/angles.hpp"
 #include "geodesy/ellipsoid.hpp"
+#include "geodesy/lanes.hpp"
 #include "geodesy/projection.hpp"
 #include "geodesy/status.hpp"
 
@@ -21,6 +22,18 @@ void pointEllipsoid(const CCoor& point, double& a, double& e2) {
     } else {
         a = e2 = std::numeric_limits<double>::quiet_NaN();
     }
+}
+
+// Whether a point is on the ellipsoid of a group's first point (slot 0, whose a and e2 it sets).
+// A point without an ellipsoid joins no group.
+bool sameEllipsoid(const CCoor& point, std::size_t slot, double& a, double& e2) {
+    double pa = 0.0, pe2 = 0.0;
+    pointEllipsoid(point, pa, pe2);
+    if (slot == 0) {
+        a = pa;
+        e2 = pe2;
+    }
+    return pa == a && pe2 == e2;
 }
 
 // The unit a meridian offset is added in: the packed forms cannot be added digit-wise, so packed
@@ -180,34 +193,40 @@ int CCoor::projectedToGeographicPoint(const CLgo* greenwich) {
 
 void inversePositions(std::span<const CCoor* const> points, std::span<InversePosition> out,
                       const CompiledProjections& compiled) {
+    if (points.size() == 1) {
+        out[0] = inversePosition(*points[0], compiled);
+        return;
+    }
     // The points that share the first one's projection and ellipsoid go together; the others
     // (rare in a file of one system) one by one.
-    constexpr std::size_t kTogether = 16;
-    std::array<PlaneEn, kTogether> plane;
-    std::array<LonLat, kTogether> g;
-    std::array<std::size_t, kTogether> index;
-    std::size_t count = 0;
-    const CPrc* projection = points.empty() ? nullptr : points[0]->sys.projection;
+    std::array<PlaneEn, kLanes> plane;
+    std::array<LonLat, kLanes> g;
+    const CPrc* projection = nullptr;
     double a = 0.0, e2 = 0.0;
-    if (projection != nullptr) pointEllipsoid(*points[0], a, e2);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const CCoor& p = *points[i];
-        double pa = 0.0, pe2 = 0.0;
-        if (projection != nullptr && p.sys.projection == projection && count < kTogether) {
+    inLaneGroups(
+        points.size(),
+        [&](std::size_t i, std::size_t slot) {
+            const CCoor& p = *points[i];
+            if (p.sys.projection == nullptr) return false;
+            double pa = 0.0, pe2 = 0.0;
             pointEllipsoid(p, pa, pe2);
-            if (pa == a && pe2 == e2) {
-                plane[count] = {p.e, p.n};
-                index[count++] = i;
-                continue;
+            if (slot == 0) {
+                projection = p.sys.projection;
+                a = pa;
+                e2 = pe2;
             }
-        }
-        out[i] = inversePosition(p, compiled);
-    }
-    if (count == 0) return;
-    const int status = withProjection(*projection, a, e2, compiled, [&](const CompiledProjection& p) {
-        return p.inverse(std::span(plane).first(count), std::span(g).first(count));
-    });
-    for (std::size_t k = 0; k < count; ++k) out[index[k]] = {status, g[k].lon, g[k].lat};
+            if (p.sys.projection != projection || pa != a || pe2 != e2) return false;
+            plane[slot] = {p.e, p.n};
+            return true;
+        },
+        [&](std::size_t i) { out[i] = inversePosition(*points[i], compiled); },
+        [&](std::span<const std::size_t> index) {
+            const std::size_t count = index.size();
+            const int status = withProjection(*projection, a, e2, compiled, [&](const CompiledProjection& p) {
+                return p.inverse(std::span(plane).first(count), std::span(g).first(count));
+            });
+            for (std::size_t k = 0; k < count; ++k) out[index[k]] = {status, g[k].lon, g[k].lat};
+        });
 }
 
 namespace {
@@ -267,36 +286,31 @@ int toCartesian(CCoor& point, const CLgo* greenwich, const CompiledProjections& 
 
 void toCartesian(std::span<CCoor* const> points, std::span<int> statuses, const CLgo* greenwich,
                  const CompiledProjections& compiled) {
+    if (points.size() == 1) {
+        statuses[0] = toCartesian(*points[0], greenwich, compiled);
+        return;
+    }
     // The geographic points that share the first one's ellipsoid go together; the others one by one.
-    constexpr std::size_t kTogether = 16;
-    std::array<GeographicLonLatH, kTogether> g;
-    std::array<CartesianXyz, kTogether> cartesian;
-    std::array<std::size_t, kTogether> index;
-    std::size_t count = 0;
+    std::array<GeographicLonLatH, kLanes> g;
+    std::array<CartesianXyz, kLanes> cartesian;
     double a = 0.0, e2 = 0.0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        CCoor& p = *points[i];
-        if (p.type == kGeographic && count < kTogether) {
-            double pa = 0.0, pe2 = 0.0;
-            pointEllipsoid(p, pa, pe2);
-            if (count == 0) {
-                a = pa;
-                e2 = pe2;
+    inLaneGroups(
+        points.size(),
+        [&](std::size_t i, std::size_t slot) {
+            CCoor& p = *points[i];
+            if (p.type != kGeographic || !sameEllipsoid(p, slot, a, e2)) return false;
+            cartesianInput(p);
+            g[slot] = {p.lon, p.lat, p.h};
+            return true;
+        },
+        [&](std::size_t i) { statuses[i] = toCartesian(*points[i], greenwich, compiled); },
+        [&](std::span<const std::size_t> index) {
+            geographicsToCartesian(a, e2, std::span(g).first(index.size()), std::span(cartesian).first(index.size()));
+            for (std::size_t k = 0; k < index.size(); ++k) {
+                takeCartesian(*points[index[k]], cartesian[k]);
+                statuses[index[k]] = kStatusOk;
             }
-            if (pa == a && pe2 == e2) {
-                cartesianInput(p);
-                g[count] = {p.lon, p.lat, p.h};
-                index[count++] = i;
-                continue;
-            }
-        }
-        statuses[i] = toCartesian(p, greenwich, compiled);
-    }
-    geographicsToCartesian(a, e2, std::span(g).first(count), std::span(cartesian).first(count));
-    for (std::size_t k = 0; k < count; ++k) {
-        takeCartesian(*points[index[k]], cartesian[k]);
-        statuses[index[k]] = kStatusOk;
-    }
+        });
 }
 
 int toGeographic(CCoor& point, const CLgo* greenwich, const CompiledProjections& compiled) {
@@ -307,35 +321,30 @@ int toGeographic(CCoor& point, const CLgo* greenwich, const CompiledProjections&
 
 void toGeographic(std::span<CCoor* const> points, std::span<int> statuses, const CLgo* greenwich,
                   const CompiledProjections& compiled) {
+    if (points.size() == 1) {
+        statuses[0] = toGeographic(*points[0], greenwich, compiled);
+        return;
+    }
     // The cartesian points that share the first one's ellipsoid go together; the others one by one.
-    constexpr std::size_t kTogether = 16;
-    std::array<CartesianXyz, kTogether> cartesian;
-    std::array<GeographicLonLatH, kTogether> g;
-    std::array<std::size_t, kTogether> index;
-    std::size_t count = 0;
+    std::array<CartesianXyz, kLanes> cartesian;
+    std::array<GeographicLonLatH, kLanes> g;
     double a = 0.0, e2 = 0.0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        CCoor& p = *points[i];
-        if (p.type == kCartesian && count < kTogether) {
-            double pa = 0.0, pe2 = 0.0;
-            pointEllipsoid(p, pa, pe2);
-            if (count == 0) {
-                a = pa;
-                e2 = pe2;
+    inLaneGroups(
+        points.size(),
+        [&](std::size_t i, std::size_t slot) {
+            const CCoor& p = *points[i];
+            if (p.type != kCartesian || !sameEllipsoid(p, slot, a, e2)) return false;
+            cartesian[slot] = {p.x, p.y, p.z};
+            return true;
+        },
+        [&](std::size_t i) { statuses[i] = toGeographic(*points[i], greenwich, compiled); },
+        [&](std::span<const std::size_t> index) {
+            cartesiansToGeographic(std::span(cartesian).first(index.size()), a, e2, std::span(g).first(index.size()));
+            for (std::size_t k = 0; k < index.size(); ++k) {
+                takeGeographic(*points[index[k]], g[k], greenwich);
+                statuses[index[k]] = kStatusOk;
             }
-            if (pa == a && pe2 == e2) {
-                cartesian[count] = {p.x, p.y, p.z};
-                index[count++] = i;
-                continue;
-            }
-        }
-        statuses[i] = toGeographic(p, greenwich, compiled);
-    }
-    cartesiansToGeographic(std::span(cartesian).first(count), a, e2, std::span(g).first(count));
-    for (std::size_t k = 0; k < count; ++k) {
-        takeGeographic(*points[index[k]], g[k], greenwich);
-        statuses[index[k]] = kStatusOk;
-    }
+        });
 }
 
 // A projected point whose own projection cannot be inverted is left as it is: projecting its stale
@@ -350,40 +359,43 @@ int toProjected(CCoor& point, const CPrc* projection, const CLgo* greenwich, con
 
 void toProjected(std::span<CCoor* const> points, std::span<const CPrc* const> projections, std::span<int> statuses,
                  const CLgo* greenwich, const CompiledProjections& compiled) {
+    if (points.size() == 1) {
+        statuses[0] = toProjected(*points[0], projections[0], greenwich, compiled);
+        return;
+    }
     // The points whose projection and ellipsoid are the first such point's, with compiled
     // constants, go together; the others one by one.
-    constexpr std::size_t kTogether = 16;
-    std::array<LonLat, kTogether> g;
-    std::array<ProjectedPoint, kTogether> out;
-    std::array<std::size_t, kTogether> index;
-    std::size_t count = 0;
+    std::array<LonLat, kLanes> g;
+    std::array<ProjectedPoint, kLanes> out;
     const CompiledProjection* together = nullptr;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        CCoor& p = *points[i];
-        statuses[i] = toGeographic(p, greenwich, compiled);
-        if (statuses[i] != kStatusOk) continue;
-        if (count < kTogether && projections[i] != nullptr) {
+    inLaneGroups(
+        points.size(),
+        [&](std::size_t i, std::size_t slot) {
+            CCoor& p = *points[i];
+            statuses[i] = toGeographic(p, greenwich, compiled);
+            if (statuses[i] != kStatusOk || projections[i] == nullptr) return false;
             double a = 0.0, e2 = 0.0;
             pointEllipsoid(p, a, e2);
             const CompiledProjection* found = compiled.find(projections[i], a, e2);
-            if (found != nullptr && (count == 0 || found == together)) {
-                together = found;
-                forwardInput(p);
-                g[count] = {p.lon, p.lat};
-                index[count++] = i;
-                continue;
+            if (found == nullptr || (slot > 0 && found != together)) return false;
+            together = found;
+            forwardInput(p);
+            g[slot] = {p.lon, p.lat};
+            return true;
+        },
+        [&](std::size_t i) {
+            if (statuses[i] != kStatusOk) return;
+            statuses[i] = geographicToProjected(*points[i], projections[i], compiled);
+            points[i]->sys.projection = projections[i];
+        },
+        [&](std::span<const std::size_t> index) {
+            const int status = together->forward(std::span(g).first(index.size()), std::span(out).first(index.size()));
+            for (std::size_t k = 0; k < index.size(); ++k) {
+                CCoor& p = *points[index[k]];
+                statuses[index[k]] = takeProjected(p, projections[index[k]], status, out[k]);
+                p.sys.projection = projections[index[k]];
             }
-        }
-        statuses[i] = geographicToProjected(p, projections[i], compiled);
-        p.sys.projection = projections[i];
-    }
-    if (count == 0) return;
-    const int status = together->forward(std::span(g).first(count), std::span(out).first(count));
-    for (std::size_t k = 0; k < count; ++k) {
-        CCoor& p = *points[index[k]];
-        statuses[index[k]] = takeProjected(p, projections[index[k]], status, out[k]);
-        p.sys.projection = projections[index[k]];
-    }
+        });
 }
 
 int CCoor::geographicToProjectedPoint(const CPrc* projection) { return geographicToProjected(*this, projection, {}); }

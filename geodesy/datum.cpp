@@ -6,6 +6,7 @@
 
 #include "geodesy/angles.hpp"
 #include "geodesy/coordinates.hpp"
+#include "geodesy/lanes.hpp"
 #include "geodesy/projection.hpp"
 #include "geodesy/status.hpp"
 
@@ -245,29 +246,39 @@ int standardTransform(CCoor& point, const CSysCoor& arrival, const ResolvedSimil
 void standardTransforms(std::span<CCoor* const> points, std::span<const CSysCoor* const> arrivals,
                         std::span<int> statuses, const ResolvedSimilarity& record, const Catalogue& catalogue,
                         const CLgo* greenwich, const CompiledProjections& compiled) {
+    if (points.size() == 1) {
+        statuses[0] = standardTransform(*points[0], *arrivals[0], record, catalogue, greenwich, compiled);
+        return;
+    }
     // The points the run's record is for go together through their conversions to cartesian
     // coordinates; the others one by one.
-    constexpr std::size_t kTogether = 16;
-    std::array<CCoor*, kTogether> together{};
-    std::array<const SimilarityRoute*, kTogether> routes{};
-    std::array<double, kTogether> heights{};
-    std::array<std::size_t, kTogether> index{};
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        CCoor& point = *points[i];
-        if (count == kTogether || record.from != point.sys.system || record.to != arrivals[i]->system) {
-            statuses[i] = standardTransform(point, *arrivals[i], record, catalogue, greenwich, compiled);
-            continue;
-        }
-        statuses[i] = shiftRoute(point, *arrivals[i], record, greenwich, compiled, routes[count], heights[count]);
-        if (statuses[i] != kStatusOk) continue;
-        together[count] = &point;
-        index[count++] = i;
-    }
-    // A cartesian point stays as it is.
-    std::array<int, kTogether> cartesian{};
-    toCartesian(std::span(together).first(count), std::span(cartesian).first(count), greenwich, compiled);
-    for (std::size_t k = 0; k < count; ++k) shiftCartesian(*together[k], *arrivals[index[k]], *routes[k], heights[k]);
+    std::array<CCoor*, kLanes> together;
+    std::array<const SimilarityRoute*, kLanes> routes;
+    std::array<double, kLanes> heights;
+    std::array<int, kLanes> cartesian;
+    const auto forRecord = [&](std::size_t i) {
+        return record.from == points[i]->sys.system && record.to == arrivals[i]->system;
+    };
+    inLaneGroups(
+        points.size(),
+        [&](std::size_t i, std::size_t slot) {
+            if (!forRecord(i)) return false;
+            statuses[i] = shiftRoute(*points[i], *arrivals[i], record, greenwich, compiled, routes[slot], heights[slot]);
+            together[slot] = points[i];
+            return statuses[i] == kStatusOk;
+        },
+        [&](std::size_t i) {
+            // A point the record is for whose checks failed keeps their status.
+            if (!forRecord(i))
+                statuses[i] = standardTransform(*points[i], *arrivals[i], record, catalogue, greenwich, compiled);
+        },
+        [&](std::span<const std::size_t> index) {
+            // A cartesian point stays as it is.
+            const std::size_t count = index.size();
+            toCartesian(std::span(together).first(count), std::span(cartesian).first(count), greenwich, compiled);
+            for (std::size_t k = 0; k < count; ++k)
+                shiftCartesian(*together[k], *arrivals[index[k]], *routes[k], heights[k]);
+        });
 }
 
 }  // namespace zelvo

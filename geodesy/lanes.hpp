@@ -4,6 +4,7 @@
 // processor overlaps the lanes' long chains of dependent calls.
 
 #include <cstddef>
+#include <span>
 
 namespace zelvo {
 
@@ -21,6 +22,23 @@ void byLanes(std::size_t size, Run run) {
         case 2: run.template operator()<2>(first); break;
         case 1: run.template operator()<1>(first); break;
         default: break;
+    }
+}
+
+// The points [0, size) kLanes at a time: in each run of kLanes, the points join(i, slot) takes
+// (it is given the next free slot, and keeps the point's values there) are handed to
+// together(indexes) at once, in their order; the others to alone(i).
+template <typename Join, typename Alone, typename Together>
+void inLaneGroups(std::size_t size, Join join, Alone alone, Together together) {
+    std::size_t index[kLanes];
+    for (std::size_t start = 0; start < size; start += kLanes) {
+        const std::size_t end = size - start < kLanes ? size : start + kLanes;
+        std::size_t count = 0;
+        for (std::size_t i = start; i < end; ++i) {
+            if (join(i, count)) index[count++] = i;
+            else alone(i);
+        }
+        if (count > 0) together(std::span<const std::size_t>(index, count));
     }
 }
 

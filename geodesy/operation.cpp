@@ -128,10 +128,11 @@ void Operation::transform(OperationCursor& cursor, std::span<const CCoor* const>
         std::array<std::size_t, kTogether> waiting{};
         std::size_t waitingCount = 0;
         const auto finishWaiting = [&] {
-            std::array<const CCoor*, kTogether> from{};
-            std::array<CCoor*, kTogether> to{};
+            if (waitingCount == 0) return;
+            std::array<const CCoor*, kTogether> from;
+            std::array<CCoor*, kTogether> to;
             std::array<GeographicPosition, kTogether> geographic;
-            std::array<int, kTogether> status{};
+            std::array<int, kTogether> status;
             for (std::size_t k = 0; k < waitingCount; ++k) {
                 from[k] = &cursor.departureGeographic_[waiting[k]];
                 to[k] = arrivals[start + waiting[k]];

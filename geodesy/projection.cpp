@@ -402,7 +402,7 @@ int CompiledProjection::forward(double lon, double lat, ProjectedPoint& out) con
 
 int CompiledProjection::forward(std::span<const LonLat> points, std::span<ProjectedPoint> out) const {
     if (!supported_) return kStatusUnsupportedProjection;
-    if (projection_->kind != kLambertConformalConic) {
+    if (projection_->kind != kLambertConformalConic || points.size() == 1) {
         for (std::size_t i = 0; i < points.size(); ++i) forward(points[i].lon, points[i].lat, out[i]);
         return kStatusOk;
     }
