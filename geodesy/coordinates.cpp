@@ -113,6 +113,42 @@ void takeCartesian(CCoor& point, const CartesianXyz& c) {
 
 }  // namespace
 
+namespace {
+
+// A conversion of several points, each status at its point's index: the points of the given type
+// on the first such point's ellipsoid go together (their values read, converted lane by lane,
+// taken back), the others one by one (alone), and so does a lone point.
+template <typename In, typename Out, typename Read, typename Lanes, typename Take, typename Alone>
+void convertOnOneEllipsoid(std::span<CCoor* const> points, std::span<int> statuses, int type, Read read, Lanes lanes,
+                           Take take, Alone alone) {
+    if (points.size() == 1) {
+        statuses[0] = alone(*points[0]);
+        return;
+    }
+    std::array<In, kLanes> in;
+    std::array<Out, kLanes> out;
+    double a = 0.0, e2 = 0.0;
+    inLaneGroups(
+        points.size(),
+        [&](std::size_t i, std::size_t slot) {
+            CCoor& p = *points[i];
+            if (p.type != type || !sameEllipsoid(p, slot, a, e2)) return false;
+            in[slot] = read(p);
+            return true;
+        },
+        [&](std::size_t i) { statuses[i] = alone(*points[i]); },
+        [&](std::span<const std::size_t> index) {
+            const std::size_t count = index.size();
+            lanes(std::span<const In>(in).first(count), a, e2, std::span(out).first(count));
+            for (std::size_t k = 0; k < count; ++k) {
+                take(*points[index[k]], out[k]);
+                statuses[index[k]] = kStatusOk;
+            }
+        });
+}
+
+}  // namespace
+
 int CCoor::geographicToCartesianPoint() {
     cartesianInput(*this);
     double a = 0.0, e2 = 0.0;
@@ -286,31 +322,16 @@ int toCartesian(CCoor& point, const CLgo* greenwich, const CompiledProjections& 
 
 void toCartesian(std::span<CCoor* const> points, std::span<int> statuses, const CLgo* greenwich,
                  const CompiledProjections& compiled) {
-    if (points.size() == 1) {
-        statuses[0] = toCartesian(*points[0], greenwich, compiled);
-        return;
-    }
-    // The geographic points that share the first one's ellipsoid go together; the others one by one.
-    std::array<GeographicLonLatH, kLanes> g;
-    std::array<CartesianXyz, kLanes> cartesian;
-    double a = 0.0, e2 = 0.0;
-    inLaneGroups(
-        points.size(),
-        [&](std::size_t i, std::size_t slot) {
-            CCoor& p = *points[i];
-            if (p.type != kGeographic || !sameEllipsoid(p, slot, a, e2)) return false;
+    convertOnOneEllipsoid<GeographicLonLatH, CartesianXyz>(
+        points, statuses, kGeographic,
+        [](CCoor& p) {
             cartesianInput(p);
-            g[slot] = {p.lon, p.lat, p.h};
-            return true;
+            return GeographicLonLatH{p.lon, p.lat, p.h};
         },
-        [&](std::size_t i) { statuses[i] = toCartesian(*points[i], greenwich, compiled); },
-        [&](std::span<const std::size_t> index) {
-            geographicsToCartesian(a, e2, std::span(g).first(index.size()), std::span(cartesian).first(index.size()));
-            for (std::size_t k = 0; k < index.size(); ++k) {
-                takeCartesian(*points[index[k]], cartesian[k]);
-                statuses[index[k]] = kStatusOk;
-            }
-        });
+        [](std::span<const GeographicLonLatH> in, double a, double e2, std::span<CartesianXyz> out) {
+            geographicsToCartesian(a, e2, in, out);
+        },
+        takeCartesian, [&](CCoor& p) { return toCartesian(p, greenwich, compiled); });
 }
 
 int toGeographic(CCoor& point, const CLgo* greenwich, const CompiledProjections& compiled) {
@@ -321,30 +342,13 @@ int toGeographic(CCoor& point, const CLgo* greenwich, const CompiledProjections&
 
 void toGeographic(std::span<CCoor* const> points, std::span<int> statuses, const CLgo* greenwich,
                   const CompiledProjections& compiled) {
-    if (points.size() == 1) {
-        statuses[0] = toGeographic(*points[0], greenwich, compiled);
-        return;
-    }
-    // The cartesian points that share the first one's ellipsoid go together; the others one by one.
-    std::array<CartesianXyz, kLanes> cartesian;
-    std::array<GeographicLonLatH, kLanes> g;
-    double a = 0.0, e2 = 0.0;
-    inLaneGroups(
-        points.size(),
-        [&](std::size_t i, std::size_t slot) {
-            const CCoor& p = *points[i];
-            if (p.type != kCartesian || !sameEllipsoid(p, slot, a, e2)) return false;
-            cartesian[slot] = {p.x, p.y, p.z};
-            return true;
+    convertOnOneEllipsoid<CartesianXyz, GeographicLonLatH>(
+        points, statuses, kCartesian, [](const CCoor& p) { return CartesianXyz{p.x, p.y, p.z}; },
+        [](std::span<const CartesianXyz> in, double a, double e2, std::span<GeographicLonLatH> out) {
+            cartesiansToGeographic(in, a, e2, out);
         },
-        [&](std::size_t i) { statuses[i] = toGeographic(*points[i], greenwich, compiled); },
-        [&](std::span<const std::size_t> index) {
-            cartesiansToGeographic(std::span(cartesian).first(index.size()), a, e2, std::span(g).first(index.size()));
-            for (std::size_t k = 0; k < index.size(); ++k) {
-                takeGeographic(*points[index[k]], g[k], greenwich);
-                statuses[index[k]] = kStatusOk;
-            }
-        });
+        [greenwich](CCoor& p, const GeographicLonLatH& g) { takeGeographic(p, g, greenwich); },
+        [&](CCoor& p) { return toGeographic(p, greenwich, compiled); });
 }
 
 // A projected point whose own projection cannot be inverted is left as it is: projecting its stale
