@@ -111,10 +111,6 @@ void takeCartesian(CCoor& point, const CartesianXyz& c) {
     point.type = kCartesian;
 }
 
-}  // namespace
-
-namespace {
-
 // A conversion of several points, each status at its point's index: the points of the given type
 // on the first such point's ellipsoid go together (their values read, converted lane by lane,
 // taken back), the others one by one (alone), and so does a lone point.
