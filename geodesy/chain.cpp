@@ -19,8 +19,6 @@ bool inside(const CZone& zone, const CCoor& geographic) {
            zone.min.lon - kExtentTolerance <= geographic.lon && geographic.lon <= zone.max.lon + kExtentTolerance;
 }
 
-int systemNumber(const CCoor& point) { return point.sys.system != nullptr ? point.sys.system->number : 0; }
-
 // The geoid term at a point made geographic in decimal degrees; also records its precision.
 double undulationAt(GeoidSource& geoid, CCoor& w) {
     w.setUnit(kDecimalDegrees);
@@ -193,7 +191,7 @@ namespace {
 // on the arrival itself, without a copy of its own), and what the chain keeps of the point
 // between its stages.
 struct ChainLane {
-    int arrivalType = 0, arrivalUnit = 0, arrivalSystem = 0, mode = 0;
+    int arrivalType = 0, arrivalUnit = 0, mode = 0;
     CSysCoor target;
     double n = 0.0;
     // A point outside the geoid's usable nodes on the departure side stays so on the arrival side.
@@ -206,7 +204,6 @@ int chainBegin(ChainLane& l, const CCoor& departure, CCoor& w, GeoidSource* geoi
     l.arrivalType = w.type;
     l.arrivalUnit = w.unit;
     l.target = w.sys;
-    l.arrivalSystem = l.target.system != nullptr ? l.target.system->number : 0;
     w = departure;
     l.mode = w.verticalMode;
     int status = kStatusOk;
@@ -225,7 +222,7 @@ int chainBegin(ChainLane& l, const CCoor& departure, CCoor& w, GeoidSource* geoi
 // The stage after the datum shift and the geographic form: the arrival's geoid term, and the
 // position the arrival extent test reads.
 void chainArrivalGeoid(const ChainLane& l, CCoor& w, GeoidSource* geoid, GeographicPosition& position) {
-    if (geoidApplies(geoid, l.arrivalSystem)) {
+    if (geoidApplies(geoid, systemNumber(l.target))) {
         const double n = undulationAt(*geoid, w);
         if (l.outsideGeoid || w.geoidPrecisionCode == kOutsideGeoidGrid) w.geoidPrecisionCode = kOutsideGeoidGrid;
         else if (l.mode == kEllipsoidalHeight) w.altitude = w.h - n;
@@ -259,7 +256,7 @@ int pointTransform(const CCoor& departure, CCoor& arrival, const ChainSteps& ste
                    const DatumShift& shift, GeographicPosition* arrivalGeographic) {
     ChainLane l;
     int status = chainBegin(l, departure, arrival, geoid, steps);
-    if (systemNumber(arrival) != l.arrivalSystem) status = shift.apply(arrival, l.target);
+    if (systemNumber(arrival) != systemNumber(l.target)) status = shift.apply(arrival, l.target);
     const int geographic = toGeographic(arrival, steps.greenwich, steps.projections);
     if (status == kStatusOk) status = geographic;
     GeographicPosition position;
@@ -291,7 +288,7 @@ void pointTransforms(std::span<const CCoor* const> departures, std::span<CCoor* 
         std::array<std::size_t, kLanes> shiftedIndex;
         std::size_t shiftedCount = 0;
         for (std::size_t i = 0; i < count; ++i)
-            if (systemNumber(point(i)) != lanes[i].arrivalSystem) {
+            if (systemNumber(point(i)) != systemNumber(lanes[i].target)) {
                 shifted[shiftedCount] = &point(i);
                 targets[shiftedCount] = &lanes[i].target;
                 shiftedIndex[shiftedCount++] = i;

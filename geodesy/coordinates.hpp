@@ -52,6 +52,10 @@ public:
     int toProjected(const CPrc* projection, const CLgo* greenwich);  // then sys.projection = projection
 };
 
+// The number of a system (of a point), 0 for none.
+inline int systemNumber(const CSysCoor& sys) { return sys.system != nullptr ? sys.system->number : 0; }
+inline int systemNumber(const CCoor& point) { return systemNumber(point.sys); }
+
 // The catalogue's Greenwich meridian: the last meridian numbered 1, or null when there is none.
 const CLgo* greenwichMeridian(const Catalogue& catalogue);
 

@@ -19,8 +19,6 @@ namespace {
 // Grid unit argument of the interpolations: positions in decimal degrees.
 constexpr int kDegreesGridUnit = 3;
 
-int systemNumber(const CSysCoor& sys) { return sys.system != nullptr ? sys.system->number : 0; }
-
 // Records on a candidate's extent the catalogue system its values are expressed in.
 void recordSystem(CZone& extent, const Catalogue& catalogue, int system) {
     extent.regNumber = system;
